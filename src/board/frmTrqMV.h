@@ -1,0 +1,216 @@
+#pragma once
+
+#include "controls/buttons.h"
+#include "controls/form.h"
+#include "controls/frame.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/menu_item.h"
+#include "controls/properties.h"
+#include "controls/shape.h"
+#include "controls/textbox.h"
+#include "controls/timer.h"
+#include "state/indexed_array.h"
+
+#include <QListWidget>
+
+inline constexpr int LetterCells = 42;
+inline constexpr int StrikeBoxes = 8;
+inline constexpr int SoundTimers = 6;
+
+// The board on which every game is played: the letter cells, the strike boxes and the
+// gallows, the three input boxes, the player banner and the menu. Much of a game's state
+// lives in its controls (tried letters, strike boxes, the big button's caption), as the
+// other windows read and write them directly.
+class frmTrqMV : public Form {
+    Q_OBJECT
+public:
+    explicit frmTrqMV(Program& program);
+
+    // Top row: input and strikes.
+    TextBox* txtLetter;
+    Line* Line8;
+    Label* lblKey;
+    Shape* shpPaso3;
+    Shape* Shape12;
+    OkButton* cmdOk;
+    Shape* shpPaso4;
+    Shape* Shape13;
+    IndexedArray<Label*, 1, StrikeBoxes> lblStrike;
+    IndexedArray<Shape*, 1, StrikeBoxes> strikeFrame; // Shape1 to Shape8
+    Label* lblPlayer2;
+    Label* lblPlayer;
+    Shape* shpPlayer;
+
+    // Separators.
+    Line* Line1;
+    Line* Line2;
+
+    // Gallows panel.
+    PushButton* cmdVoz;
+    Label* lblStatus;
+    Shape* Shape9;
+    Label* lblMono;
+    Shape* Shape16;
+    Shape* Palo2;
+    Shape* Palo1;
+    Line* lnPalo1;
+    Line* Line7;
+    Line* Line9;
+    Shape* Plataforma;
+    Line* LnSoga1;
+    Line* LnSoga2;
+    Shape* prt1;
+    Label* prt7;
+    Line* Line4;
+    Line* Line5;
+    Line* Line6;
+    Line* prt2;
+    Line* prt3;
+    Line* prt4;
+    Line* prt5;
+    Line* prt6;
+    Shape* prt8;
+
+    // Game area.
+    Shape* shpGame;
+    Label* lblTheme;
+    TextBox* txtTheme;
+    Label* lblTema;
+    Label* lblShape;
+    Line* Line3;
+    Frame* frmeAnswer;
+    TextBox* txtWord;
+    PushButton* cmdCancel;
+    Label* lblRe;
+    Label* lblWords;
+    IndexedArray<Label*, 1, LetterCells> lblLetter;
+    IndexedArray<Line*, 1, LetterCells> lnLetter;
+    Label* lblGame;
+    PushButton* cmdGame;
+    Shape* shpPaso1;
+    Shape* Shape15;
+
+    // The hidden frame: controls that hold state or run a step when code clicks them.
+    Frame* Frame2;
+    PushButton* cmdReLetra;
+    PushButton* cmdWin;
+    PushButton* cmdStrikes;
+    PushButton* cmdMore;
+    QListWidget* List1;
+    PushButton* cmdON;
+    PushButton* cmdOFF;
+    Label* txtAlfa;
+
+    // Timers.
+    Timer* tmrTrelquin;
+    Timer* tmrPermit;
+    Timer* tmrWord;
+    Timer* tmrDiseño;
+    Timer* tmrSusp;
+    Timer* tmrStrike;
+    IndexedArray<Timer*, 1, SoundTimers> tmrSound;
+
+    // Menus.
+    MenuItem* mnuMenuNew;
+    MenuItem* mnuKeyBoard;
+    MenuItem* mnuMenuBack;
+    MenuItem* mnuMenuExit;
+    MenuItem* mnuMenuLessons;
+    MenuItem* mnuSounds;
+    MenuItem* mnuMenuAuto;
+    MenuItem* mnuMenuTime;
+    MenuItem* mnuNames;
+    MenuItem* mnuMenuColors;
+    MenuItem* mnuHelpAyuda;
+    MenuItem* mnuHelpAbout;
+
+    // The board's own state.
+    int RevealedCount = 0;
+    int LetterHit = 0;
+    bool LetterRepeated = false;
+
+    // Window events.
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyPress(int& keyAscii) override;
+
+    // Reset, phrase layout and the big button.
+    void Nuevo();
+    void mnuMenuNew_Click();
+    void cmdGame_Click();
+    void tmrWord_Timer();
+
+    // Guesses, strikes, the win and turns.
+    void cmdOk_Click();
+    void cmdReLetra_Click();
+    void cmdStrikes_Click();
+    void cmdWin_Click();
+    void Analiza();
+    void cmdMore_Click();
+    void cmdCancel_Click();
+    void lblPlayer_Click();
+    void lblPlayer2_Click();
+    void tmrPermit_Timer();
+
+    // The gallows figure and the death display.
+    void tmrTrelquin_Timer();
+    void tmrStrike_Timer();
+    // Puts the figure back where the window was drawn with it, with the "- -" face.
+    void putFigureBack();
+
+    // The three input boxes.
+    void txtLetter_GotFocus();
+    void txtLetter_KeyPress(int& keyAscii);
+    void txtTheme_Change();
+    void txtTheme_GotFocus();
+    void txtTheme_KeyPress(int& keyAscii);
+    void txtTheme_LostFocus();
+    void txtTheme_DblClick();
+    void txtWord_KeyPress(int& keyAscii);
+    void txtWord_DblClick();
+    // The key filter of the answer box: the code when the key may be typed, else 0.
+    int Verificar_Tecla(int Tecla_Presionada);
+    // The same rule for any phrase box; only whether the box is empty decides about the blank.
+    static int filterPhraseKey(int Tecla_Presionada, bool boxIsEmpty);
+
+    // Settings: lines 3 to 11 applied to the shared variables; false when line 11 is no number.
+    bool ConfLoad();
+
+    // The step hints; they come with the cell styles and the status line.
+    void Pasos();
+    void tmrDiseño_Timer();
+    void tmrSusp_Timer();
+    void tmrSound_Timer(int clip);
+
+    // Menu commands that the board hands on to other windows.
+    void lblKey_Click();
+    void lblTheme_Click();
+    void cmdVoz_Click();
+    void mnuKeyBoard_Click();
+    void mnuMenuBack_Click();
+    void mnuMenuExit_Click();
+    void mnuMenuLessons_Click();
+    void mnuSounds_Click();
+    void mnuMenuAuto_Click();
+    void mnuMenuTime_Click();
+    void mnuNames_Click();
+    void mnuMenuColors_Click();
+    void mnuHelpAyuda_Click();
+    void mnuHelpAbout_Click();
+
+private:
+    void createTopRow();
+    void createGallowsPanel();
+    void createGameArea();
+    void createHiddenFrame();
+    void createTimers();
+    void createMenus();
+    void connectHandlers();
+    void setSeparatorColor(const QColor& color);
+    void guessCharacter();
+    void guessPhrase();
+    void armSound(int clip);
+    void showWin();
+    void showDeath();
+};

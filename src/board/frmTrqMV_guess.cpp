@@ -1,0 +1,235 @@
+#include "board/frmTrqMV.h"
+
+#include "controls/colors.h"
+#include "controls/keycodes.h"
+#include "program.h"
+
+namespace {
+
+const QString MuertoSpelled[StrikeBoxes] = {"¡", "M", "U", "E", "R", "T", "O", "!"};
+
+// Sound clips by the event they belong to; each has a one-shot timer of the same number.
+enum SoundClip { SoundLastChance = 1, SoundStart, SoundDeath, SoundMiss, SoundWin, SoundHit };
+
+}
+
+void frmTrqMV::cmdOk_Click()
+{
+    if (Visible(frmeAnswer))
+        guessPhrase();
+    else
+        guessCharacter();
+}
+
+void frmTrqMV::guessCharacter()
+{
+    auto& vars = program().vars;
+    LetterHit = 0;
+    if (vars.GuessFromKeyboard) {
+        program().keyboard().takeFocus();
+        vars.GuessFromKeyboard = false;
+    } else {
+        vars.CurrentLetter = upperCased(txtLetter->text());
+        txtLetter->setFocus();
+    }
+    // Nothing to try: backspace or Enter just before the permission timer disabled OK.
+    if (vars.CurrentLetter.isEmpty())
+        return;
+    // The eighth strike is in; the death shows at the next tick and no guess may overtake it.
+    if (!lblStrike[StrikeBoxes]->caption().isEmpty())
+        return;
+
+    cmdReLetra_Click();
+    if (LetterRepeated) {
+        program().messages().information(this, "YA SE ESCRIBIÓ, INTENTE OTRO.");
+        txtLetter->clear();
+        vars.Paso = PasoLetra;
+        LetterRepeated = false;
+        return;
+    }
+    for (int i = 1; i <= LetterCells; ++i) {
+        if (Visible(lnLetter[i]) && lblLetter[i]->caption() == vars.CurrentLetter) {
+            lblLetter[i]->show();
+            LetterHit = 1;
+            ++RevealedCount;
+        }
+    }
+    txtAlfa->setCaption(txtAlfa->caption() + vars.CurrentLetter);
+    txtLetter->clear();
+    vars.RefreshKeyboardKeys();
+    cmdStrikes_Click();
+    cmdWin_Click();
+}
+
+void frmTrqMV::guessPhrase()
+{
+    auto& vars = program().vars;
+    // A keyboard key pressed while the strip is open has no part in a whole-phrase guess.
+    vars.GuessFromKeyboard = false;
+    txtWord->setText(upperCased(txtWord->text()));
+    if (!consistsOfAllowedPhraseCharacters(txtWord->text())) {
+        program().messages().warning(
+            this, "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.");
+        return;
+    }
+    if (program().messages().question(this, "¿Está seguro?, morirá si se equivoca."))
+        Analiza();
+}
+
+void frmTrqMV::cmdReLetra_Click()
+{
+    const QString tried = txtAlfa->caption();
+    for (QChar c : tried) {
+        if (QString(c) == program().vars.CurrentLetter)
+            LetterRepeated = true;
+    }
+}
+
+void frmTrqMV::armSound(int clip)
+{
+    if (program().vars.SoundsOn)
+        tmrSound[clip]->setEnabled(true);
+}
+
+void frmTrqMV::cmdStrikes_Click()
+{
+    auto& vars = program().vars;
+    if (LetterHit == 1) {
+        armSound(SoundHit);
+        setSeparatorColor(RGB(0, 255, 0));
+        if (RevealedCount != vars.LettersToFind)
+            tmrStrike->setEnabled(true);
+        return;
+    }
+    int box = 1;
+    while (box <= StrikeBoxes && !lblStrike[box]->caption().isEmpty())
+        ++box;
+    if (box > StrikeBoxes)
+        return;
+    armSound(box <= 6 ? SoundMiss : box == 7 ? SoundLastChance : SoundDeath);
+    lblStrike[box]->setCaption(vars.CurrentLetter);
+    setSeparatorColor(RGB(255, 0, 0));
+    if (box < StrikeBoxes)
+        tmrStrike->setEnabled(true);
+}
+
+void frmTrqMV::cmdWin_Click()
+{
+    // The turn passes first, so the banner already names the next player when the win shows.
+    lblPlayer_Click();
+    if (RevealedCount == program().vars.LettersToFind)
+        showWin();
+}
+
+void frmTrqMV::showWin()
+{
+    const QColor winGreen = RGB(0, 192, 0);
+    lblGame->setCaption("¡SALVADO!");
+    armSound(SoundWin);
+    for (int k = 1; k <= StrikeBoxes; ++k)
+        lblStrike[k]->setBackColor(Colors::HoverGreen);
+    lblPlayer->setBackColor(winGreen);
+    lblPlayer2->setBackColor(winGreen);
+    lblGame->setForeColor(winGreen);
+    setSeparatorColor(RGB(0, 255, 0));
+    for (Shape* frame : {shpPaso1, shpPaso3, shpPaso4})
+        frame->setBorderColor(winGreen);
+    prt7->setCaption("- -");
+    for (Line* stroke : {Line4, Line5, Line6})
+        stroke->hide();
+    lblKey->setBackColor(winGreen);
+    cmdOk->setBackColor(winGreen);
+    txtLetter->setBackColor(RGB(192, 255, 192));
+    txtTheme->setBackColor(winGreen);
+    lblTheme->setBackColor(winGreen);
+    lblShape->setBackColor(winGreen);
+    program().vars.Paso = PasoJugar;
+    cmdOk->setEnabled(false);
+    cmdMore->setEnabled(false);
+    txtLetter->setEnabled(false);
+    // A disabled window (the names dialog is open) cannot take the focus; the rest still runs.
+    if (isEnabled())
+        cmdGame->setFocus();
+    program().keyboard().showOverlay(false);
+    program().keyboard().showKeyFrame(false);
+}
+
+void frmTrqMV::Analiza()
+{
+    auto& vars = program().vars;
+    if (txtWord->text() == vars.Phrase) {
+        for (int k = 1; k <= StrikeBoxes; ++k)
+            lblStrike[k]->setCaption({});
+        RevealedCount = vars.LettersToFind;
+        for (int i = 1; i <= LetterCells; ++i) {
+            if (Visible(lnLetter[i]))
+                lblLetter[i]->show();
+        }
+        cmdWin_Click();
+        lblRe->hide();
+    } else {
+        // No sound and no turn: the gallows timer finds box 8 filled and shows the death.
+        for (int k = 1; k <= StrikeBoxes; ++k)
+            lblStrike[k]->setCaption(MuertoSpelled[k - 1]);
+    }
+    program().keyboard().showOverlay(false);
+    program().keyboard().showKeyFrame(false);
+    frmeAnswer->hide();
+    txtWord->clear();
+}
+
+void frmTrqMV::cmdMore_Click()
+{
+    txtLetter->clear();
+    txtLetter->setEnabled(false);
+    frmeAnswer->show();
+    program().keyboard().showOverlay(true);
+    lblRe->show();
+    txtWord->setFocus();
+}
+
+void frmTrqMV::cmdCancel_Click()
+{
+    program().keyboard().showOverlay(false);
+    frmeAnswer->hide();
+    lblRe->hide();
+    txtWord->clear();
+    txtLetter->setEnabled(true);
+    txtLetter->setFocus();
+}
+
+void frmTrqMV::Form_KeyPress(int& keyAscii)
+{
+    if (keyAscii == '!')
+        cmdMore_Click();
+}
+
+void frmTrqMV::lblPlayer_Click()
+{
+    auto& vars = program().vars;
+    ++vars.CurrentPlayer;
+    if (vars.CurrentPlayer > vars.PlayerCount)
+        vars.CurrentPlayer = 1;
+    vars.ShowCurrentPlayer();
+}
+
+void frmTrqMV::lblPlayer2_Click()
+{
+    lblPlayer_Click();
+}
+
+void frmTrqMV::tmrPermit_Timer()
+{
+    auto& vars = program().vars;
+    const QString letter = txtLetter->text();
+    const bool letterInRange = letter >= QString(QChar(33)) && letter <= QString(QChar(255));
+    if (letterInRange || !txtWord->text().isEmpty()) {
+        cmdOk->setEnabled(true);
+        vars.Paso = PasoAceptar;
+    } else {
+        cmdOk->setEnabled(false);
+        if (Enabled(txtLetter))
+            vars.Paso = PasoLetra;
+    }
+    program().keyboard().enableAnswerKey(Enabled(cmdMore));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "controls/twips.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+// A push button. Pressing it from code is a direct call of its Click handler, which runs
+// even while the button is disabled.
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    PushButton(QWidget* parent, const QString& name, Twips place, const QString& caption = {});
+
+    QColor backColor() const;
+    void setBackColor(const QColor& color);
+    void setForeColor(const QColor& color);
+    void setTip(const QString& tip);
+
+signals:
+    void MouseMove();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// The main window's OK button. Setting its Value to true presses it: its Click runs at once,
+// enabled or not.
+class OkButton : public PushButton {
+    Q_OBJECT
+public:
+    using PushButton::PushButton;
+
+    void setValue(bool pressed)
+    {
+        if (pressed)
+            emit clicked();
+    }
+};
+
+// A check box; its Click runs whenever its tick alters, by the player or by code.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const QString& name, Twips place, const QString& caption);
+
+    bool value() const { return isChecked(); }
+    void setValue(bool ticked) { setChecked(ticked); }
+    void setBackColor(const QColor& color);
+    void setTip(const QString& tip);
+
+signals:
+    void Click();
+    void MouseMove();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// One of a group of push-style option buttons; its Click runs when it becomes the chosen one.
+class OptionButton : public PushButton {
+    Q_OBJECT
+public:
+    OptionButton(QWidget* parent, const QString& name, Twips place, const QString& caption);
+
+    bool value() const { return isChecked(); }
+    void setValue(bool chosen) { setChecked(chosen); }
+
+signals:
+    void Click();
+};

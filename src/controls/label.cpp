@@ -1,0 +1,105 @@
+#include "controls/label.h"
+
+#include "controls/colors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Label::Label(QWidget* parent, const QString& name, Twips place, const QString& caption)
+    : QWidget(parent)
+    , m_caption(caption)
+    , m_backColor(Colors::WindowFace)
+    , m_foreColor(Colors::Black)
+{
+    setObjectName(name);
+    setGeometry(place.toPixels());
+    setMouseTracking(true);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void Label::setBackColor(const QColor& color)
+{
+    if (color == m_backColor)
+        return;
+    m_backColor = color;
+    if (m_opaque)
+        update();
+}
+
+void Label::setForeColor(const QColor& color)
+{
+    if (color == m_foreColor)
+        return;
+    m_foreColor = color;
+    update();
+}
+
+void Label::setOpaque(bool opaque)
+{
+    if (opaque == m_opaque)
+        return;
+    m_opaque = opaque;
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    update();
+}
+
+void Label::setTip(const QString& tip)
+{
+    if (tip != toolTip())
+        setToolTip(tip);
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_opaque)
+        painter.fillRect(rect(), m_backColor);
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? m_foreColor : QColor(Qt::gray));
+    painter.drawText(rect(), int(m_alignment) | Qt::TextWordWrap, m_caption);
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    // The release that closes a double-click belongs to the DblClick, not to a second Click.
+    if (m_releaseEndsDoubleClick) {
+        m_releaseEndsDoubleClick = false;
+        return;
+    }
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    m_releaseEndsDoubleClick = true;
+    emit DblClick();
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event)
+{
+    // Taken here, so that a move over a label never counts as a move over the bare window.
+    event->accept();
+    emit MouseMove();
+}

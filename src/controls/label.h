@@ -1,0 +1,45 @@
+#pragma once
+
+#include "controls/twips.h"
+
+#include <QWidget>
+
+// A caption on a window, opaque or transparent, that answers clicks and mouse moves.
+// Text is always shown as plain text: names and themes typed by players never render markup.
+class Label : public QWidget {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, Twips place, const QString& caption = {});
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor& color);
+    QColor foreColor() const { return m_foreColor; }
+    void setForeColor(const QColor& color);
+    bool isOpaque() const { return m_opaque; }
+    void setOpaque(bool opaque);
+    void setAlignment(Qt::Alignment alignment);
+    void setTip(const QString& tip);
+    void setPlace(Twips place) { setGeometry(place.toPixels()); }
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseMove();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QString m_caption;
+    QColor m_backColor;
+    QColor m_foreColor;
+    bool m_opaque = true;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool m_releaseEndsDoubleClick = false;
+};

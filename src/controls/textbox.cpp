@@ -1,0 +1,160 @@
+#include "controls/textbox.h"
+
+#include "controls/keycodes.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QProxyStyle>
+
+namespace {
+
+// The masked boxes show "?" for every character.
+class QuestionMarkMaskStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '?';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* questionMarkMaskStyle()
+{
+    static QPointer<QProxyStyle> style;
+    if (!style) {
+        style = new QuestionMarkMaskStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}
+
+TextBox::TextBox(QWidget* parent, const QString& name, Twips place)
+    : QLineEdit(parent)
+{
+    setObjectName(name);
+    setGeometry(place.toPixels());
+    setMouseTracking(true);
+    setStyle(questionMarkMaskStyle());
+    connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+}
+
+QColor TextBox::backColor() const
+{
+    return palette().color(QPalette::Base);
+}
+
+void TextBox::setBackColor(const QColor& color)
+{
+    if (color == backColor())
+        return;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color);
+    setPalette(p);
+}
+
+void TextBox::setForeColor(const QColor& color)
+{
+    if (color == palette().color(QPalette::Text))
+        return;
+    QPalette p = palette();
+    p.setColor(QPalette::Text, color);
+    setPalette(p);
+}
+
+void TextBox::setMasked(bool masked)
+{
+    setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextBox::setTip(const QString& tip)
+{
+    if (tip != toolTip())
+        setToolTip(tip);
+}
+
+bool TextBox::event(QEvent* event)
+{
+    // Menu shortcuts win over the box's own editing keys, as they do in every window of the game.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & Qt::ControlModifier) || (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+int TextBox::filtered(int code)
+{
+    if (KeyPress)
+        KeyPress(code);
+    return code;
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    const int code = KeyCodes::fromKeyEvent(*event);
+    if (code == KeyCodes::None) {
+        // A character the set cannot hold is dropped; keys that type nothing edit as usual.
+        if (event->text().isEmpty() || !event->text().at(0).isPrint())
+            QLineEdit::keyPressEvent(event);
+        else
+            event->accept();
+        return;
+    }
+    const int result = filtered(code);
+    if (result == code)
+        QLineEdit::keyPressEvent(event);
+    else if (result != KeyCodes::None)
+        insert(QString(KeyCodes::toChar(result)));
+    event->accept();
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Composed characters are typed one by one through the same filter as keys.
+    QString accepted;
+    for (QChar c : event->commitString()) {
+        const int code = KeyCodes::fromChar(c);
+        if (code == KeyCodes::None)
+            continue;
+        const int result = filtered(code);
+        if (result != KeyCodes::None)
+            accepted += KeyCodes::toChar(result);
+    }
+    QInputMethodEvent filteredEvent(event->preeditString(), event->attributes());
+    filteredEvent.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filteredEvent);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit GotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit LostFocus();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseMoveEvent(event);
+    event->accept();
+    emit MouseMove();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// A window's timer. Enabling a timer that already runs keeps its rhythm; it does not restart.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    Timer(QObject* parent, const QString& name, int intervalMs, bool enabled);
+
+    bool isEnabled() const { return m_timer.isActive(); }
+    void setEnabled(bool enabled);
+    int interval() const { return m_timer.interval(); }
+
+signals:
+    void tick();
+
+private:
+    QTimer m_timer;
+};

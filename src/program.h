@@ -1,0 +1,72 @@
+#pragma once
+
+#include "board/keyboard_link.h"
+#include "controls/form.h"
+#include "controls/message_boxes.h"
+#include "platform/random_source.h"
+#include "state/basVariables.h"
+#include "state/basWords.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+// What the program needs of the desktop; tests hand in fakes.
+struct Services {
+    std::unique_ptr<MessageBoxes> messages;
+    std::unique_ptr<RandomSource> random;
+    QString settingsPath;
+    std::function<void()> quit;
+
+    static Services desktop();
+};
+
+// The running game: the shared variables, the desktop services and every window. A window
+// is created hidden, with its Load run, the first time anything touches it, and forgotten at
+// its unload, so that the next touch loads a fresh one.
+class Program {
+public:
+    explicit Program(Services services = Services::desktop());
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    basVariables vars{*this};
+    basWords words{*this};
+
+    MessageBoxes& messages() const { return *m_services.messages; }
+    RandomSource& random() const { return *m_services.random; }
+    const QString& settingsPath() const { return m_services.settingsPath; }
+    KeyboardLink& keyboard() { return m_keyboard; }
+
+    template <class F>
+    F* form()
+    {
+        if (F* loaded = loadedForm<F>())
+            return loaded;
+        auto* created = new F(*this);
+        m_forms[&F::staticMetaObject] = created;
+        created->Form_Load();
+        return created;
+    }
+
+    // The window when it is loaded; nullptr otherwise. Touches nothing.
+    template <class F>
+    F* loadedForm() const
+    {
+        const auto found = m_forms.find(&F::staticMetaObject);
+        return found == m_forms.end() ? nullptr : static_cast<F*>(found->second.data());
+    }
+
+    // Called by a window at its unload. The program ends when no window is left.
+    void forget(Form* form);
+    // Ends the program at once: every window goes, none runs its closing steps.
+    void endProgram();
+
+private:
+    Services m_services;
+    KeyboardLink m_keyboard{*this};
+    std::unordered_map<const QMetaObject*, QPointer<Form>> m_forms;
+};

@@ -1,0 +1,5 @@
+#include "state/basVariables.h"
+
+void basVariables::ConfSave()
+{
+}

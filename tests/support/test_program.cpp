@@ -1,0 +1,15 @@
+#include "support/test_program.h"
+
+TestProgram::TestProgram()
+{
+    Services services;
+    auto fakeMessages = std::make_unique<FakeMessageBoxes>();
+    auto fakeRandom = std::make_unique<ScriptedRandom>();
+    messages = fakeMessages.get();
+    random = fakeRandom.get();
+    services.messages = std::move(fakeMessages);
+    services.random = std::move(fakeRandom);
+    services.settingsPath = folder.filePath("Trelquin.txt");
+    services.quit = [this] { ++quitCalls; };
+    program = std::make_unique<Program>(std::move(services));
+}

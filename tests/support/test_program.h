@@ -1,0 +1,24 @@
+#pragma once
+
+#include "program.h"
+#include "support/fakes.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A fresh program for one test: fake message boxes and random numbers, and a settings file
+// in a folder of its own that disappears with the fixture.
+struct TestProgram {
+    TestProgram();
+
+    QTemporaryDir folder;
+    FakeMessageBoxes* messages;
+    ScriptedRandom* random;
+    int quitCalls = 0;
+    std::unique_ptr<Program> program;
+
+    QString settingsPath() const { return program->settingsPath(); }
+    basVariables& vars() { return program->vars; }
+    basWords& words() { return program->words; }
+};
