@@ -174,7 +174,10 @@ public:
     // The same rule for any phrase box; only whether the box is empty decides about the blank.
     static int filterPhraseKey(int Tecla_Presionada, bool boxIsEmpty);
 
-    // Settings: lines 3 to 11 applied to the shared variables; false when line 11 is no number.
+    // Reads the settings file into the shared variables and the background picture; false
+    // when the read failed, which the status square shows.
+    bool readSettings();
+    // Settings lines 3 to 11 applied to the shared variables; false when line 11 is no number.
     bool ConfLoad();
 
     // The step hints; they come with the cell styles and the status line.

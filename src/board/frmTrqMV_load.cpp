@@ -13,8 +13,3 @@ void frmTrqMV::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
 }
-
-bool frmTrqMV::ConfLoad()
-{
-    return true;
-}
