@@ -1,0 +1,72 @@
+#!/bin/sh
+# Draws the game's pictures with ImageMagick. Run it from anywhere after changing a drawing;
+# the PNG files it writes are kept in the repository next to it.
+set -eu
+cd "$(dirname "$0")"
+
+# No time stamps in the files, so that drawing again changes nothing unless a drawing changed.
+save() {
+    convert "$@" -strip -define png:exclude-chunks=date,time "png32:$out"
+}
+
+wood='#6b3a1a'
+woodLight='#8a5428'
+rope='#c8b040'
+
+# The program's icon: the gallows with a figure on a blue tile.
+out=icon.png save -size 64x64 xc:none \
+    -fill '#1b54e3' -stroke '#0d2f8a' -strokewidth 2 -draw 'roundrectangle 1,1 62,62 10,10' \
+    -fill '#60ba25' -stroke none -draw 'rectangle 8,50 56,55' \
+    -fill "$wood" -draw 'rectangle 14,8 19,50' -draw 'rectangle 14,8 44,12' \
+    -stroke "$wood" -strokewidth 3 -draw 'line 17,22 29,11' \
+    -stroke "$rope" -strokewidth 2 -draw 'line 40,12 40,19' \
+    -stroke black -strokewidth 2 -fill white -draw 'circle 40,24 40,19' \
+    -draw 'line 40,29 40,40' -draw 'line 40,32 34,37' -draw 'line 40,32 46,37' \
+    -draw 'line 40,40 35,47' -draw 'line 40,40 45,47'
+
+# The splash logo: a gallows on a hill at dusk; the pale strip at the bottom carries the title.
+out=logo.png save -size 249x233 gradient:'#3f6fc4-#f3c98b' \
+    -fill '#fff2b0' -stroke none -draw 'circle 196,150 196,132' \
+    -fill '#3d6b2a' -draw 'ellipse 40,196 120,46 180,360' -draw 'ellipse 220,200 110,52 180,360' \
+    -fill '#5e9a34' -draw 'ellipse 124,206 150,40 180,360' \
+    -fill "$woodLight" -stroke '#3a1e0c' -strokewidth 1 -draw 'rectangle 34,176 186,186' \
+    -draw 'rectangle 44,186 50,205' -draw 'rectangle 170,186 176,205' \
+    -fill "$wood" -draw 'rectangle 60,26 71,176' -draw 'rectangle 52,20 168,31' \
+    -stroke "$wood" -strokewidth 7 -draw 'line 68,68 104,31' \
+    -stroke "$rope" -strokewidth 3 -draw 'line 148,31 148,80' \
+    -fill none -draw 'ellipse 148,91 9,12 0,360' \
+    -stroke none -fill "$rope" -draw 'rectangle 143,77 153,83' \
+    -fill '#f0ead6' -stroke '#b9ad8a' -strokewidth 1 -draw 'rectangle -1,205 249,233'
+
+# An open arc as a chain of short lines (ImageMagick 6 strokes open paths as closed ones):
+# centre, radii, first and last angle in degrees, clockwise from three o'clock.
+arc() {
+    awk -v cx="$1" -v cy="$2" -v rx="$3" -v ry="$4" -v from="$5" -v to="$6" 'BEGIN {
+        steps = 12
+        for (i = 0; i <= steps; i++) {
+            a = (from + (to - from) * i / steps) * atan2(0, -1) / 180
+            x = cx + rx * cos(a); y = cy + ry * sin(a)
+            if (i > 0) printf "line %.2f,%.2f %.2f,%.2f ", px, py, x, y
+            px = x; py = y
+        }
+    }'
+}
+
+# "Otra Palabra": two curved arrows that chase each other round.
+out=otra_palabra.png save -size 45x37 xc:none \
+    -fill none -stroke '#1b54e3' -strokewidth 4 \
+    -draw "stroke-linecap round $(arc 22 18 14 12 190 325) $(arc 22 18 14 12 10 145)" \
+    -stroke none -fill '#1b54e3' \
+    -draw 'polygon 28,9 42,9 35,19' \
+    -draw 'polygon 2,27 16,27 9,17'
+
+# The speaker button: a loudspeaker with green waves; crossed out in red while the sounds are off.
+speaker() {
+    save -size 20x16 xc:none \
+        -fill '#404040' -stroke none -draw 'rectangle 1,5 4,10' -draw 'polygon 4,5 9,1 9,14 4,10' \
+        -fill none -stroke '#2f9e1e' -strokewidth 1.5 \
+        -draw "$(arc 10 7.5 3 3 -55 55) $(arc 10 7.5 6 6 -55 55)" \
+        "$@"
+}
+out=speaker_on.png speaker
+out=speaker_off.png speaker -stroke '#e01010' -strokewidth 2 -draw 'line 1,15 19,1'
