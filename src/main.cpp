@@ -1,5 +1,5 @@
-#include "board/frmTrqMV.h"
 #include "program.h"
+#include "startup/frmInicio.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,12 +19,6 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtSpanish);
 
     Program program;
-    // One player alone, until the start-up windows choose the players.
-    auto& vars = program.vars;
-    for (int i = 1; i <= PlayerSlots; ++i)
-        vars.PlayerName[i] = QString("Jugador %1").arg(i);
-    vars.PlayerCount = vars.ChosenPlayerCount = 1;
-    vars.CurrentPlayer = 1;
-    program.form<frmTrqMV>()->show();
+    program.form<frmInicio>()->show();
     return app.exec();
 }
