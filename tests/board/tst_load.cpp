@@ -1,0 +1,156 @@
+#include "board/frmTrqMV.h"
+#include "support/test_program.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString WithError = " La Personalización Se Cargó Con Error ";
+const QString WithoutError = " La Personalización Se Cargó Sin Error ";
+const QString ExitQuestion = "Se cerrará todo el juego, ¿Está seguro?";
+
+// A settings file: the picture, no folder, style 2, the appearance flags off, the four options, the theme.
+QStringList settingsLines(const QString& picture, const QString& steps, const QString& sounds, const QString& autoWord,
+                          const QString& animated, const QString& theme)
+{
+    return {picture, "", "2", "0", "0", "0", steps, sounds, autoWord, animated, theme};
+}
+
+void writeSettings(const QString& path, const QStringList& lines)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (const QString& line : lines)
+        file.write(line.toLatin1() + "\r\n");
+}
+
+struct Ticks {
+    bool autoWord, animated, steps, sounds;
+};
+
+void compareTicks(const frmTrqMV* board, Ticks expected)
+{
+    QCOMPARE(board->mnuMenuAuto->isTicked(), expected.autoWord);
+    QCOMPARE(board->mnuMenuTime->isTicked(), expected.animated);
+    QCOMPARE(board->mnuMenuLessons->isTicked(), expected.steps);
+    QCOMPARE(board->mnuSounds->isTicked(), expected.sounds);
+}
+
+void compareSpeakerLook(const frmTrqMV* board, bool soundsOn)
+{
+    const PushButton* picture = soundsOn ? board->cmdON : board->cmdOFF;
+    QVERIFY(!picture->icon().isNull());
+    QCOMPARE(board->cmdVoz->icon().cacheKey(), picture->icon().cacheKey());
+    QCOMPARE(board->cmdVoz->toolTip(), soundsOn ? QString(" Ocultar Sonidos ") : QString(" Mostrar Sonidos "));
+}
+
+}
+
+Q_DECLARE_METATYPE(Ticks)
+
+class tst_Load : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartWithoutSettings();
+    void settingsFile_data();
+    void settingsFile();
+    void closeAsksAndYesEndsTheProgram();
+    void closeAnsweredNoKeepsTheWindow();
+    void closeWithoutQuestionWhenBackToMenu();
+};
+
+void tst_Load::firstStartWithoutSettings()
+{
+    // With no settings file the square turns red, nothing is ticked and the speaker stays off.
+    TestProgram test;
+    frmTrqMV* board = test.program->form<frmTrqMV>();
+    QCOMPARE(board->lblStatus->backColor(), QColor(255, 0, 0));
+    QCOMPARE(board->lblStatus->toolTip(), WithError);
+    compareTicks(board, {false, false, false, false});
+    compareSpeakerLook(board, false);
+}
+
+void tst_Load::settingsFile_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("readWell");
+    QTest::addColumn<Ticks>("ticks");
+    QTest::addColumn<bool>("soundsFlag");
+    QTest::addColumn<int>("themeIndex");
+
+    // "{missing}" stands for a picture in the test's folder that is not there.
+    QTest::newRow("sounds, steps and animated status on")
+        << settingsLines("", "1", "1", "0", "1", "7") << true << Ticks{false, true, true, true} << true << 7;
+    QTest::newRow("automatic word only, sounds off")
+        << settingsLines("", "0", "0", "1", "0", "20") << true << Ticks{true, false, false, false} << false << 20;
+    QTest::newRow("line 1 names a deleted picture")
+        << settingsLines("{missing}", "1", "1", "1", "1", "7") << false << Ticks{} << true << 7;
+    QTest::newRow("line 11 is no number")
+        << settingsLines("", "1", "1", "1", "1", "abc") << false << Ticks{} << true << 0;
+}
+
+void tst_Load::settingsFile()
+{
+    // A good read ticks the options that are on and paints the square blue; a failed one ticks nothing.
+    QFETCH(QStringList, lines);
+    QFETCH(bool, readWell);
+    QFETCH(Ticks, ticks);
+    QFETCH(bool, soundsFlag);
+    QFETCH(int, themeIndex);
+    TestProgram test;
+    lines.replaceInStrings("{missing}", test.folder.filePath("borrada.jpg"));
+    writeSettings(test.settingsPath(), lines);
+
+    frmTrqMV* board = test.program->form<frmTrqMV>();
+    QCOMPARE(board->lblStatus->backColor(), readWell ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    QCOMPARE(board->lblStatus->toolTip(), readWell ? WithoutError : WithError);
+    compareTicks(board, ticks);
+    compareSpeakerLook(board, ticks.sounds);
+    QCOMPARE(bool(test.vars().SoundsOn), soundsFlag);
+    QCOMPARE(int(test.vars().ThemeIndex), themeIndex);
+}
+
+void tst_Load::closeAsksAndYesEndsTheProgram()
+{
+    // Closing the board asks first; Yes ends the whole program at once.
+    TestProgram test;
+    frmTrqMV* board = test.program->form<frmTrqMV>();
+    board->show();
+    test.messages->answers.enqueue(true);
+    board->unload();
+    QCOMPARE(test.messages->texts(), QStringList{ExitQuestion});
+    QCOMPARE(test.messages->shown.first().kind, QString("question"));
+    QCOMPARE(test.quitCalls, 1);
+    QVERIFY(!test.program->loadedForm<frmTrqMV>());
+}
+
+void tst_Load::closeAnsweredNoKeepsTheWindow()
+{
+    // No keeps the board open as it was.
+    TestProgram test;
+    frmTrqMV* board = test.program->form<frmTrqMV>();
+    board->show();
+    test.messages->answers.enqueue(false);
+    QVERIFY(!board->unload());
+    QCOMPARE(test.messages->texts(), QStringList{ExitQuestion});
+    QCOMPARE(test.program->loadedForm<frmTrqMV>(), board);
+    QVERIFY(board->isVisible());
+    QCOMPARE(test.quitCalls, 0);
+}
+
+void tst_Load::closeWithoutQuestionWhenBackToMenu()
+{
+    // On the way back to the menu the board closes without asking.
+    TestProgram test;
+    frmTrqMV* board = test.program->form<frmTrqMV>();
+    board->show();
+    test.vars().BackToMenu = true;
+    QVERIFY(board->unload());
+    QVERIFY(test.messages->shown.isEmpty());
+    QVERIFY(!test.program->loadedForm<frmTrqMV>());
+}
+
+QTEST_MAIN(tst_Load)
+#include "tst_load.moc"
