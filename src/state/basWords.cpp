@@ -1,6 +1,9 @@
 #include "state/basWords.h"
 
 #include "program.h"
+#include "state/word_bank.h"
+
+static_assert(ThemeSlots == WordBank::ThemeTotal && WordSlots == WordBank::EntriesPerTheme);
 
 void basWords::SetWordLimits()
 {
@@ -11,9 +14,16 @@ void basWords::SetWordLimits()
 
 void basWords::LoadThemeNames()
 {
+    for (int theme = 1; theme <= ThemeSlots; ++theme)
+        ThemeName[theme] = WordBank::themeName(theme);
     m_program.vars.ConfSave();
 }
 
 void basWords::LoadThemeWords()
 {
+    const int theme = m_program.vars.ThemeIndex;
+    if (theme < 1 || theme > ThemeSlots)
+        return;
+    for (int place = 1; place <= WordSlots; ++place)
+        ThemeWord[place] = WordBank::entry(theme, place);
 }

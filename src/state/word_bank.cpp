@@ -1,0 +1,145 @@
+#include "state/word_bank.h"
+
+#include <QStringView>
+
+#include <array>
+
+namespace {
+
+struct Theme {
+    QStringView name;
+    std::array<QStringView, WordBank::EntriesPerTheme> entries;
+};
+
+// The themes in their numbered order. Entry 12 of theme 6 keeps two blanks on each side of its
+// "Y": the board shows them as two empty cells.
+constexpr std::array<Theme, WordBank::ThemeTotal> Themes{{
+    // Theme 1
+    {u"COMIDA MEXICANA",
+     {u"CHALUPAS", u"CHILES EN NOGADA", u"HUEVOS MOTULEÑOS", u"COCHINITA PIBIL", u"CALDO DE CAMARON",
+      u"CHILPACHOLE", u"SOPA DE HONGOS", u"SOPA DE FLOR DE CALABAZA", u"CALDO TLALPEÑO", u"CHONGOS ZAMORANOS",
+      u"CORUNDAS", u"CEVICHE", u"POZOLE VERDE", u"BARBACOA", u"TORTAS AHOGADAS", u"BIRRIA", u"MENUDO",
+      u"TACOS", u"POZOLE ROJO", u"QUESADILLAS"}},
+    // Theme 2
+    {u"ESTADO MEXICANO",
+     {u"DISTRITO FEDERAL", u"BAJA CALIFORNIA", u"CAMPECHE", u"CHIHUAHUA", u"COLIMA", u"GUANAJUATO",
+      u"GUERRERO", u"JALISCO", u"MORELOS", u"NAYARIT", u"OAXACA", u"PUEBLA", u"QUERETARO", u"SINALOA",
+      u"SONORA", u"TABASCO", u"TAMAULIPAS", u"YUCATAN", u"QUINTANA ROO", u"ZACATECAS"}},
+    // Theme 3
+    {u"ESCUELA U OBJETO DE S/CLASES",
+     {u"AULA", u"MAESTRO", u"BUTACA", u"PINTARRON", u"ALUMNO", u"MARCADOR", u"LIBRO", u"UTILES", u"MOCHILA",
+      u"BORRADOR", u"ASIGNATURA", u"DIRECTOR", u"SUBDIRECTOR", u"PATIO", u"ADMINISTRACION", u"DIRECCION",
+      u"BAÑO", u"AUDITORIO", u"CANCHA", u"CESTO DE BASURA"}},
+    // Theme 4
+    {u"CARICATURAS VIEJAS",
+     {u"LA PANTERA ROSA", u"THUNDERCATS", u"LOS PICAPIEDRA", u"DON GATO Y SU PANDILLA", u"TOM Y JERRY",
+      u"LOONEY TUNES", u"CANDY CANDY", u"LOS PITUFOS", u"POPEYE", u"PINKY Y CEREBRO", u"HEIDI", u"SCOOBY DOO",
+      u"LOS SUPERSÓNICOS", u"ANIMANIACS", u"ALVIN Y LAS ARDILLAS", u"EL PÁJARO LOCO", u"GARFIELD Y SUS AMIGOS",
+      u"RUGRATS", u"HEMAN", u"TORTUGAS NINJAS"}},
+    // Theme 5
+    {u"CUENTO O FÁBULA",
+     {u"ALADINO", u"PETER PAN", u"BAMBI", u"BLANCANIEVES", u"CAPERUCITA ROJA", u"EL GATO CON BOTAS",
+      u"EL LOBO Y LOS 7 CABRITOS", u"EL NIÑO Y EL LOBO", u"LA BELLA DURMIENTE", u"LA CENICIENTA",
+      u"LA CIGARRA Y LA HORMIGA", u"LOS 3 CERDITOS", u"PINOCHO", u"PULGARCITO", u"LA SIRENITA",
+      u"LA BELLA Y LA BESTIA", u"EL FLAUTISTA DE HAMELIN", u"LA TORTUGA Y LA LIEBRE",
+      u"LA GALLINA DE LOS HUEVOS DE ORO", u"ALICIA EN EL PAIS DE LAS MARAVILLAS"}},
+    // Theme 6
+    {u"INVENTO IMPORTANTE",
+     {u"LA RUEDA", u"LA REGLA Y LA BALANZA", u"LA PLUMA Y LA TINTA", u"LA LAMPARA Y LA BOMBILLA",
+      u"EL RELOJ Y LA BRUJULA", u"LA PALANCA Y LA POLEA", u"LA IMPRENTA Y EL TEXTIL",
+      u"EL LENTE Y EL TELESCOPIO", u"LA CALCULADORA Y EL ABANICO", u"LA MAQUINA DE VAPOR",
+      u"LA BATERIA Y EL CIRCUITO", u"LA FOTOGRAFIA  Y  EL CINE", u"LOS APARATOS MEDICOS",
+      u"EL TELEFONO Y LA RADIO", u"LA GRABACION Y LA TELEVISION", u"EL MOTOR DE COMBUSTION INTERNA",
+      u"EL CHIP DE SILICIO", u"EL BARCO Y EL AVION", u"EL PLASTICO Y EL PAPEL", u"LA COMPUTADORA Y EL INTERNET"}},
+    // Theme 7
+    {u"MEDIO DE TRANSPORTE",
+     {u"AVION", u"AVIONETA", u"COHETE", u"HELICOPTERO", u"PLANEADOR", u"TREN", u"METRO", u"MONORRIEL",
+      u"TRANVIA", u"FUNICULAR", u"AUTOBUS", u"AUTOMOVIL", u"BICICLETA", u"CAMION", u"ESCALERA ELECTRICA",
+      u"MOTOCICLETA", u"SILLA DE RUEDAS", u"TROLEBUS", u"BARCO", u"SUBMARINO"}},
+    // Theme 8
+    {u"ROPA O ACCESORIO",
+     {u"CAMISA", u"PLAYERA", u"BLUSA", u"PANTALON", u"PANS", u"FALDA", u"VESTIDO", u"SHORT", u"SUETER",
+      u"ABRIGO", u"CALCETINES", u"CINTURON", u"BRASIER", u"ZAPATOS", u"SANDALIAS", u"GORRA", u"BOXER",
+      u"BUFANDA", u"GUANTES", u"SACO Y CHALECO"}},
+    // Theme 9
+    {u"LUGAR O EDIFICIO",
+     {u"ESCUELA", u"HOSPITAL", u"ESTACION DE POLICIA", u"FARMACIA", u"MERCADO", u"ESTACION DE BOMBEROS",
+      u"BANCO", u"PARQUE", u"ZOOLOGICO", u"GASOLINERA", u"IGLESIA", u"PANADERIA", u"CARNICERIA", u"CINE",
+      u"RESTAURANTE", u"CEMENTERIO", u"CARCEL", u"OFICINA POSTAL", u"CATEDRAL", u"BAR"}},
+    // Theme 10
+    {u"PAÍS DEL MUNDO",
+     {u"ESTADOS UNIDOS", u"MEXICO", u"COLOMBIA", u"ARGENTINA", u"BRASIL", u"DINAMARCA", u"FRANCIA", u"ITALIA",
+      u"INGLATERRA", u"AUSTRIA", u"RUSIA", u"JAPON", u"CHINA", u"INDIA", u"ISRAEL", u"EGIPTO", u"MARRUECOS",
+      u"NIGERIA", u"AUSTRALIA", u"NUEVA ZELANDA"}},
+    // Theme 11
+    {u"ANIMAL O INSECTO",
+     {u"GALLINA", u"VACA", u"PUERCO", u"ARAÑA", u"PERRO", u"GATO", u"RATON", u"LAGARTO", u"LIBELULA",
+      u"SERPIENTE", u"MONO", u"ESCARABAJO", u"LEON", u"TIGRE", u"JIRAFA", u"LOMBRIZ", u"ELEFANTE", u"HORMIGA",
+      u"OSO", u"CIERVO"}},
+    // Theme 12
+    {u"PLANTA O FLOR",
+     {u"ALAMO", u"ROBLE", u"CEDRO", u"ENCINA", u"FRESNO", u"PINO", u"ABETO", u"PALMERA", u"ROSA", u"TULIPAN",
+      u"GIRASOL", u"NARANJO", u"CEREZO", u"ALGA", u"CACTUS", u"CIPRES", u"CLAVEL", u"HELECHO", u"HIEDRA",
+      u"SAUCE"}},
+    // Theme 13
+    {u"FRUTA O VERDURA",
+     {u"FRESA", u"KIWI", u"MANGO", u"MANZANA", u"MELON", u"NARANJA", u"PLATANO", u"SANDIA", u"TORONJA",
+      u"UVAS", u"BROCOLI", u"CALABAZA", u"CHAYOTE", u"COLIFLOR", u"LECHUGA", u"JITOMATE", u"PAPA", u"PEPINO",
+      u"CHICHAROS", u"ZANAHORIA"}},
+    // Theme 14
+    {u"MARCA CONOCIDA",
+     {u"COCA COLA", u"MICROSOFT", u"IMB", u"GOOGLE", u"NOKIA", u"APPLE", u"INTEL", u"MCDONALDS", u"DISNEY",
+      u"SONY", u"NINTENDO", u"DELL", u"BIMBO", u"GENERAL ELECTRICS", u"KELLOGGS", u"NIKE", u"DIVERSIFIED",
+      u"HP", u"SAMSUNG", u"PEPSI"}},
+    // Theme 15
+    {u"ELEMENTOS O PARTE DE UNA CASA",
+     {u"CIMIENTO", u"PARED", u"TECHO", u"PISO", u"PUERTA", u"RECAMARA", u"LAVADERO", u"SALA DE ESTAR",
+      u"COMEDOR", u"BAÑO", u"COCINA", u"JARDIN", u"AZOTEA", u"SOTANO", u"PATIO", u"ESTUFA Y HORNO",
+      u"REFRIGERADOR", u"LAVABO", u"MUEBLES", u"SERVICIOS"}},
+    // Theme 16
+    {u"INSTRUMENTO MUSICAL",
+     {u"ACORDEON", u"GUITARRA ACUSTICA", u"GUITARRA ELECTRICA", u"BANJO", u"BAJO", u"VIOLONCHELO", u"ARPA",
+      u"TECLADO", u"PIANO", u"TROMPETA", u"CLARINETE", u"TAMBOR", u"BATERIA", u"FLAUTA", u"ARMONICA",
+      u"MANDOLINA", u"TROMBON", u"VIOLIN", u"SAXOFON", u"XILOFONO"}},
+    // Theme 17
+    {u"GÉNERO MUSICAL",
+     {u"BLUES", u"MUSICA CLASICA", u"MUSICA COUNTRY", u"MUSICA ELECTRONICA", u"FUNK", u"JAZZ", u"PUNK", u"RAP",
+      u"REGGAETON", u"ROCK", u"POP", u"BANDA SONORA", u"DANZA", u"SAMBA", u"GRUNGE", u"MUSICA FOLK", u"GOSPEL",
+      u"MUSICA LATINA", u"HEAVY METAL", u"OPERA"}},
+    // Theme 18
+    {u"PARTES DEL CUERPO",
+     {u"CABEZA Y CABELLO", u"OJOS Y CEJAS", u"NARIZ", u"MEJILLAS", u"BOCA Y LABIOS", u"DIENTES Y LENGUA",
+      u"BARBILLA", u"OREJAS", u"CUELLO", u"HOMBROS", u"BRAZOS", u"CODOS Y RODILLAS", u"MUÑECAS Y TOBILLOS",
+      u"MANOS Y DEDOS", u"PECHO", u"ESPALDA Y LUMBAR", u"ABDOMEN Y OMBLIGO", u"CINTURA Y CADERA",
+      u"PIES Y DEDOS", u"PIERNAS"}},
+    // Theme 19
+    {u"PROFESION",
+     {u"MATEMATICAS", u"MECATRONICA", u"MERCADOTECNIA", u"FISICA", u"QUIMICA", u"COMPUTACION", u"TURISMO",
+      u"GASTRONOMIA", u"VETERINARIA", u"ARQUITECTURA", u"DISEÑO GRAFICO", u"INGENIERIA", u"CONTABILIDAD",
+      u"DERECHO", u"PSICOLOGIA", u"ECONOMIA", u"MEDICINA", u"PERIODISMO", u"LENGUAS MODERNAS", u"ENSEÑANZA"}},
+    // Theme 20
+    {u"MATEMÁTICAS",
+     {u"PROBABILIDAD", u"ANGULOS", u"AREA", u"BASE Y ALTURA", u"MEDIA Y MODA", u"MEDIANA", u"SENO Y COSENO",
+      u"TANGENTE", u"PERIMETRO", u"RAIZ Y POTENCIA", u"RADIO Y DIAMETRO", u"ALGEBRA Y ARITMETICA",
+      u"HIPOTENUSA", u"NUMEROS Y FRACCIONES", u"COORDENADAS", u"ECUACIONES", u"SUMA Y RESTA",
+      u"ABSCISA Y ORDENADA", u"MULTIPLICACION", u"DIVISION"}},
+}};
+
+const Theme& theme(int number)
+{
+    Q_ASSERT(number >= 1 && number <= WordBank::ThemeTotal);
+    return Themes[size_t(number - 1)];
+}
+
+}
+
+QString WordBank::themeName(int theme)
+{
+    return ::theme(theme).name.toString();
+}
+
+QString WordBank::entry(int theme, int place)
+{
+    Q_ASSERT(place >= 1 && place <= EntriesPerTheme);
+    return ::theme(theme).entries[size_t(place - 1)].toString();
+}
