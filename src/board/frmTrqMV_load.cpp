@@ -5,6 +5,8 @@
 
 #include <QIcon>
 
+#include <utility>
+
 namespace {
 
 void holdSpeakerPictures(PushButton* on, PushButton* off, PushButton* speaker)

@@ -105,9 +105,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 void frmMenu::Form_Load()
 {
     program().vars.BackToMenu = false;
-    cmdOption1->setBackColor(Colors::RedOrange);
-    cmdOption2->setBackColor(Colors::NormalBlue);
-    cmdOption3->setBackColor(Colors::NormalBlue);
+    restSquares();
     cmdOption4->setBackColor(Colors::RedOrange);
     lblMask->setBackColor(Colors::NormalBlue);
     lblLeyend->setBackColor(Colors::StrikeBlue);
@@ -120,27 +118,27 @@ void frmMenu::restSquares()
     cmdOption3->setBackColor(Colors::NormalBlue);
 }
 
-void frmMenu::hoverSquare(Label* square, const QString& legend)
+void frmMenu::showHover(Label* hovered, const QString& legend)
 {
     restSquares();
-    if (square)
-        square->setBackColor(Colors::HoverGreen);
+    if (hovered)
+        hovered->setBackColor(Colors::HoverGreen);
     lblLeyend->setCaption(legend);
     lblMask->show();
     cmdOption4->hide();
 }
 
-void frmMenu::Form_MouseMove() { hoverSquare(nullptr, {}); }
+void frmMenu::Form_MouseMove() { showHover(nullptr, {}); }
 
 void frmMenu::lblMenu_MouseMove()
 {
     lblMask->setBackColor(Colors::NormalBlue);
-    hoverSquare(nullptr, "BIENVENIDOS");
+    showHover(nullptr, "BIENVENIDOS");
 }
 
-void frmMenu::cmdOption1_MouseMove() { hoverSquare(cmdOption1, "Juega Solo."); }
-void frmMenu::cmdOption2_MouseMove() { hoverSquare(cmdOption2, "Juega con 1 amigo."); }
-void frmMenu::cmdOption3_MouseMove() { hoverSquare(cmdOption3, "Juega con 2 amigos."); }
+void frmMenu::cmdOption1_MouseMove() { showHover(cmdOption1, "Juega Solo."); }
+void frmMenu::cmdOption2_MouseMove() { showHover(cmdOption2, "Juega con 1 amigo."); }
+void frmMenu::cmdOption3_MouseMove() { showHover(cmdOption3, "Juega con 2 amigos."); }
 
 void frmMenu::lblMask_MouseMove()
 {
@@ -181,6 +179,7 @@ void frmMenu::Form_KeyPress(int& keyAscii)
 
 void frmMenu::cmdOption4_KeyPress(int& keyAscii)
 {
+    // In the focused box a count replaces the text and waits for a click.
     if (!isCountKey(keyAscii))
         return;
     cmdOption4->setText(QString(QChar(keyAscii)));

@@ -47,9 +47,10 @@ protected:
 
 private:
     void connectHandlers();
-    // The resting colours of "1", "2" and "3", with "+" back in front of the digit box.
+    // The resting colours of "1", "2" and "3".
     void restSquares();
-    void hoverSquare(Label* square, const QString& legend);
+    // The look with the pointer over one of the squares (or over none): "+" back in front of the box.
+    void showHover(Label* hovered, const QString& legend);
     void choose(int count, bool withFriends);
     void chooseDigitBoxCount();
 };
