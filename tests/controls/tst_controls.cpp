@@ -65,6 +65,7 @@ private slots:
     void enablingRunningTimerKeepsItsRhythm();
     void labelDoubleClickGivesOneClickAndOneDblClick();
     void labelShowsMarkupAsPlainText();
+    void labelGreysOnlyWhenItselfDisabled();
     void okButtonValueRunsClickWhileDisabled();
     void checkBoxValueRunsClickOnlyWhenAltered_data();
     void checkBoxValueRunsClickOnlyWhenAltered();
@@ -176,6 +177,22 @@ void TestControls::labelShowsMarkupAsPlainText()
     Label markup(nullptr, "markup", {0, 0, 1500, 600}, "<b></b>");
 
     QVERIFY(markup.grab().toImage() != blank.grab().toImage());
+}
+
+void TestControls::labelGreysOnlyWhenItselfDisabled()
+{
+    // The board is disabled while a word dialog is open; its banner and status line keep their colours.
+    QWidget window;
+    auto* label = new Label(&window, "label", {0, 0, 1500, 600}, "JUGANDO...");
+    label->setForeColor(RGB(0, 0, 192));
+    const QImage normal = label->grab().toImage();
+
+    window.setEnabled(false);
+    QCOMPARE(label->grab().toImage(), normal);
+
+    window.setEnabled(true);
+    label->setEnabled(false);
+    QVERIFY(label->grab().toImage() != normal);
 }
 
 void TestControls::okButtonValueRunsClickWhileDisabled()
