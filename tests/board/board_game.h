@@ -3,6 +3,8 @@
 #include "board/frmTrqMV.h"
 #include "support/test_program.h"
 
+#include <QTest>
+
 // A loaded board with players and, on request, a game handed over as the word dialogs hand
 // it over: the phrase in the shared variables, the inputs enabled, the cells laid out.
 struct BoardGame {
@@ -15,6 +17,14 @@ struct BoardGame {
         vars.PlayerCount = Integer(players);
         vars.CurrentPlayer = 1;
         board = test.program->form<frmTrqMV>();
+    }
+
+    // Shows the board as the active window, so that focus and shortcuts work as for the player.
+    bool showActive()
+    {
+        board->show();
+        board->activateWindow();
+        return QTest::qWaitForWindowActive(board);
     }
 
     void handOver(const QString& phrase)

@@ -1,6 +1,7 @@
 #include "board/board_game.h"
 
 #include "controls/colors.h"
+#include "support/paint_counter.h"
 #include "word_selection/frmWord1.h"
 #include "word_selection/frmWord2.h"
 
@@ -26,13 +27,6 @@ int shownCells(const frmTrqMV* board)
     return shown;
 }
 
-bool showActive(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
 }
 
 class TestBoardReset : public QObject {
@@ -48,6 +42,7 @@ private slots:
     void phraseIsLaidIntoTheCells();
     void cellsRunInThreeRowsOfFourteen();
     void shorterPhraseLeavesTheLaterCellsHidden();
+    void ticksOnAnUnchangedGameRepaintNothing();
     void nuevoJuegoClosesAnOpenAnswerStrip();
     void menuShortcutsWinOverTheFocusedTextBox_data();
     void menuShortcutsWinOverTheFocusedTextBox();
@@ -257,12 +252,31 @@ void TestBoardReset::shorterPhraseLeavesTheLaterCellsHidden()
     QCOMPARE(shownCells(board), 0);
 }
 
+void TestBoardReset::ticksOnAnUnchangedGameRepaintNothing()
+{
+    // The layout and permission ticks rewrite every cell ten times a second; unchanged, that costs no repaint.
+    BoardGame game;
+    frmTrqMV* board = game.board;
+    QVERIFY(game.showActive());
+    game.handOver("ABCDEFGHIJKLMN OPQRSTUVWXYZ 0123456789ÑAB");
+    game.guess("A");
+    board->tmrPermit_Timer();
+    QCoreApplication::processEvents();
+    PaintCounter paints;
+
+    board->tmrWord_Timer();
+    board->tmrPermit_Timer();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(paints.count, 0);
+}
+
 void TestBoardReset::nuevoJuegoClosesAnOpenAnswerStrip()
 {
     // An answer strip left open would offer a whole-phrase guess on an empty board.
     BoardGame game;
     frmTrqMV* board = game.board;
-    QVERIFY(showActive(board));
+    QVERIFY(game.showActive());
     game.handOver("ANA");
     board->cmdMore_Click();
     board->txtWord->setText("ANA");
@@ -296,7 +310,7 @@ void TestBoardReset::menuShortcutsWinOverTheFocusedTextBox()
     QFETCH(QString, item);
     BoardGame game;
     frmTrqMV* board = game.board;
-    QVERIFY(showActive(board));
+    QVERIFY(game.showActive());
     game.handOver("ANA");
     board->txtLetter->setFocus();
     QTRY_VERIFY(board->txtLetter->hasFocus());

@@ -50,13 +50,6 @@ private:
     frmTrqMV* m_board;
 };
 
-bool showActive(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
 }
 
 class TestGuess : public QObject {
@@ -579,7 +572,7 @@ void TestGuess::winOnADisabledWindowRunsToItsEnd()
     QFETCH(bool, windowEnabled);
     BoardGame game;
     frmTrqMV* board = game.board;
-    QVERIFY(showActive(board));
+    QVERIFY(game.showActive());
     game.handOver("ANA");
     game.guess("A");
     board->setEnabled(windowEnabled);

@@ -7,6 +7,7 @@
 #include "controls/shape.h"
 #include "controls/textbox.h"
 #include "controls/timer.h"
+#include "support/paint_counter.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -15,22 +16,6 @@
 #include <functional>
 
 namespace {
-
-// Counts every paint event of the application, so that a repaint anywhere is seen.
-class PaintCounter : public QObject {
-public:
-    PaintCounter() { qApp->installEventFilter(this); }
-    ~PaintCounter() override { qApp->removeEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // One of each painted control, shown on a window of its own.
 struct PaintedControls {
