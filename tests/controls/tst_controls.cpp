@@ -56,6 +56,7 @@ private slots:
     void checkBoxValueRunsClickOnlyWhenAltered();
     void textBoxKeyPressFiltersTypedKeys_data();
     void textBoxKeyPressFiltersTypedKeys();
+    void textBoxEditingKeysSkipKeyPress();
     void keyCodesAreWindows1252_data();
     void keyCodesAreWindows1252();
     void ownFlagsIgnoreTheWindowsState_data();
@@ -259,6 +260,24 @@ void TestControls::textBoxKeyPressFiltersTypedKeys()
     QCOMPARE(seen, codeSeen);
 }
 
+void TestControls::textBoxEditingKeysSkipKeyPress()
+{
+    // Delete edits the box as usual; a key filter that drops unknown codes must not break it.
+    TextBox box(nullptr, "box", {0, 0, 1500, 600});
+    box.setText("AB");
+    box.setCursorPosition(0);
+    bool filtered = false;
+    box.KeyPress = [&](int& code) {
+        filtered = true;
+        code = 0;
+    };
+
+    typeKey(&box, Qt::Key_Delete, "\x7f");
+
+    QCOMPARE(box.text(), QString("B"));
+    QVERIFY(!filtered);
+}
+
 void TestControls::keyCodesAreWindows1252_data()
 {
     QTest::addColumn<int>("key");
@@ -272,6 +291,7 @@ void TestControls::keyCodesAreWindows1252_data()
     QTest::newRow("backspace 8") << int(Qt::Key_Backspace) << 0 << "\b" << 8;
     QTest::newRow("Ctrl+V 22") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << 22;
     QTest::newRow("an arrow types nothing") << int(Qt::Key_Left) << 0 << "" << 0;
+    QTest::newRow("Delete types nothing") << int(Qt::Key_Delete) << 0 << "\x7f" << 0;
     QTest::newRow("a character outside the set has no code") << int(Qt::Key_unknown) << 0 << "Ω" << 0;
 }
 
