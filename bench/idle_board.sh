@@ -3,38 +3,39 @@
 # its own, leaves it on the board, then prints the CPU it used as a share of one core and
 # its resident memory.
 #   bench/idle_board.sh [path to trelquin]    (default build/trelquin; build it yourself first)
-# Environment: IDLE_SECONDS (30), SETTLE_SECONDS (3, start-up left out of the measure),
-# BENCH_DISPLAY (:199).
+# Environment: IDLE_SECONDS (30), SETTLE_SECONDS (3, start-up left out of the measure).
 set -euo pipefail
 
 game=${1:-build/trelquin}
 idle_seconds=${IDLE_SECONDS:-30}
 settle_seconds=${SETTLE_SECONDS:-3}
-display=${BENCH_DISPLAY:-:199}
 
 [ -x "$game" ] || { echo "no built game at $game" >&2; exit 2; }
 command -v Xvfb >/dev/null || { echo "Xvfb is needed" >&2; exit 2; }
 
+work=$(mktemp -d)
 xvfb_pid=
 game_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
     sleep 0.1
 done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+display=:$(head -n 1 "$work/display")
 
-# A settings file of its own, so that the player's options play no part.
-config_home=$(mktemp -d)
-trap 'cleanup; rm -rf "$config_home"' EXIT
-DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$config_home "$game" >/dev/null 2>&1 &
+# A settings folder of its own, so that the player's options play no part.
+DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work "$game" >/dev/null 2>&1 &
 game_pid=$!
 sleep "$settle_seconds"
 kill -0 "$game_pid" 2>/dev/null || { echo "the game ended during start-up" >&2; exit 1; }
