@@ -5,6 +5,23 @@
 
 #include <QTest>
 
+// Hands the board a phrase as a word dialog's OK does: the phrase in the shared variables,
+// the inputs enabled, and the cells laid out as the next tick of the layout timer would.
+inline void handOver(TestProgram& test, frmTrqMV* board, const QString& phrase)
+{
+    auto& vars = test.vars();
+    vars.Phrase = phrase;
+    vars.PhraseLength = Integer(phrase.size());
+    vars.LettersToFind = Integer(phrase.size() - phrase.count(' '));
+    board->cmdGame->setText("NUEVO JUEGO");
+    board->lblGame->setCaption("JUGANDO...");
+    board->txtLetter->setEnabled(true);
+    board->cmdMore->setEnabled(true);
+    board->mnuMenuNew->setEnabled(true);
+    vars.Paso = PasoLetra;
+    board->tmrWord_Timer();
+}
+
 // A loaded board with players and, on request, a game handed over as the word dialogs hand
 // it over: the phrase in the shared variables, the inputs enabled, the cells laid out.
 struct BoardGame {
@@ -27,20 +44,7 @@ struct BoardGame {
         return QTest::qWaitForWindowActive(board);
     }
 
-    void handOver(const QString& phrase)
-    {
-        auto& vars = test.vars();
-        vars.Phrase = phrase;
-        vars.PhraseLength = Integer(phrase.size());
-        vars.LettersToFind = Integer(phrase.size() - phrase.count(' '));
-        board->cmdGame->setText("NUEVO JUEGO");
-        board->lblGame->setCaption("JUGANDO...");
-        board->txtLetter->setEnabled(true);
-        board->cmdMore->setEnabled(true);
-        board->mnuMenuNew->setEnabled(true);
-        vars.Paso = PasoLetra;
-        board->tmrWord_Timer();
-    }
+    void handOver(const QString& phrase) { ::handOver(test, board, phrase); }
 
     // A character typed into the letter box and sent with OK.
     void guess(const QString& character)
