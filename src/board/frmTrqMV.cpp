@@ -421,15 +421,7 @@ void frmTrqMV::mnuMenuNew_Click()
 
 void frmTrqMV::putFigureBack()
 {
-    const FigureGeometry& figure = FigureGeometry::design();
-    LnSoga2->setEnds(figure.knot);
-    prt1->setPlace(figure.head);
-    prt2->setEnds(figure.body);
-    prt3->setEnds(figure.leftArm);
-    prt4->setEnds(figure.rightArm);
-    prt5->setEnds(figure.leftLeg);
-    prt6->setEnds(figure.rightLeg);
-    prt7->setPlace(figure.face);
+    placeFigure(FigureGeometry::design());
     prt7->setCaption("- -");
     for (QWidget* part : std::initializer_list<QWidget*>{LnSoga2, Line4, Line5, Line6, prt1, prt2, prt3, prt4, prt5, prt6, prt7})
         part->hide();

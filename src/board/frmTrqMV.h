@@ -14,6 +14,8 @@
 
 #include <QListWidget>
 
+struct FigureGeometry;
+
 inline constexpr int LetterCells = 42;
 inline constexpr int StrikeBoxes = 8;
 inline constexpr int SoundTimers = 6;
@@ -216,4 +218,5 @@ private:
     void armSound(int clip);
     void showWin();
     void showDeath();
+    void placeFigure(const FigureGeometry& figure);
 };

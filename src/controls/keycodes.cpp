@@ -50,6 +50,9 @@ int fromKeyEvent(const QKeyEvent& event)
         return 27;
     if (key == Qt::Key_Tab)
         return 9;
+    // X11 gives Delete the text DEL, yet the key edits and types no character.
+    if (key == Qt::Key_Delete)
+        return None;
     if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
         return key - Qt::Key_A + 1;
     const QString text = event.text();

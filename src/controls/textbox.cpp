@@ -32,6 +32,14 @@ QStyle* questionMarkMaskStyle()
     return style;
 }
 
+// Whether the key would type a character; control characters only edit. The whole code point
+// counts, so that a character beyond 16 bits is not mistaken for a control character.
+bool typesCharacter(const QKeyEvent& event)
+{
+    const QList<uint> typed = event.text().toUcs4();
+    return !typed.isEmpty() && QChar::category(char32_t(typed.first())) != QChar::Other_Control;
+}
+
 }
 
 TextBox::TextBox(QWidget* parent, const QString& name, Twips place)
@@ -103,10 +111,10 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     const int code = KeyCodes::fromKeyEvent(*event);
     if (code == KeyCodes::None) {
         // A character the set cannot hold is dropped; keys that type nothing edit as usual.
-        if (event->text().isEmpty() || !event->text().at(0).isPrint())
-            QLineEdit::keyPressEvent(event);
-        else
+        if (typesCharacter(*event))
             event->accept();
+        else
+            QLineEdit::keyPressEvent(event);
         return;
     }
     const int result = filtered(code);
