@@ -5,6 +5,7 @@
 #include "word_dialog_fixture.h"
 
 #include <QDialog>
+#include <QSet>
 
 namespace {
 
@@ -63,7 +64,6 @@ private slots:
     void typedPhraseComesBack();
     void leavingAlAzarKeepsTheTypedTheme_data();
     void leavingAlAzarKeepsTheTypedTheme();
-    void hiddenThemeDrawsEveryTheme_data();
     void hiddenThemeDrawsEveryTheme();
     void phraseBoxFiltersTypedKeys_data();
     void phraseBoxFiltersTypedKeys();
@@ -238,30 +238,25 @@ void TestFrmWord1::leavingAlAzarKeepsTheTypedTheme()
     QVERIFY(!t.vars().RandomWord);
 }
 
-void TestFrmWord1::hiddenThemeDrawsEveryTheme_data()
-{
-    QTest::addColumn<double>("themeDraw");
-    QTest::addColumn<int>("theme");
-
-    QTest::newRow("raw 0 gives theme 20") << 0.0 << 20;
-    QTest::newRow("raw 1 gives theme 1") << drawOf(1) << 1;
-    QTest::newRow("raw 15 gives theme 15") << drawOf(15) << 15;
-    QTest::newRow("the highest draw gives theme 19") << 0.9999999 << 19;
-}
-
 void TestFrmWord1::hiddenThemeDrawsEveryTheme()
 {
-    // With friends, a hidden-theme draw of 0 stands for theme 20, so every theme is equally likely.
-    QFETCH(double, themeDraw);
-    QFETCH(int, theme);
+    // With friends, a hidden-theme draw of 0 stands for theme 20, so the 20 raw draws give the 20 themes.
     WordDialogFixture t;
     t.vars().RandomWord = true;
+    frmWord1* dialog = openFriends(t);
 
-    frmWord1* dialog = openFriends(t, {themeDraw, drawOf(6)});
+    QSet<int> drawnThemes;
+    for (int raw = 0; raw < 20; ++raw) {
+        t.random->numbers.clear();
+        t.random->numbers << drawOf(raw) << drawOf(6);
+        dialog->cmdOther_Click();
+        drawnThemes.insert(t.vars().ThemeIndex);
+        QCOMPARE(dialog->txtWord->text(), WordBank::entry(t.vars().ThemeIndex, 7));
+        QCOMPARE(t.vars().ThemeCaption, "????");
+    }
 
-    QCOMPARE(t.vars().ThemeIndex, theme);
-    QCOMPARE(dialog->txtWord->text(), WordBank::entry(theme, 7));
-    QCOMPARE(t.vars().ThemeCaption, "????");
+    QCOMPARE(drawnThemes.size(), 20);
+    QVERIFY(drawnThemes.contains(20));
 }
 
 void TestFrmWord1::phraseBoxFiltersTypedKeys_data()
