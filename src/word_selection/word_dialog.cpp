@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr auto TextBlue = "#000040";
-
 PushButton* whiteButton(QWidget* area, const QString& name, Twips place, const QString& caption, const QString& tip)
 {
     auto* button = new PushButton(area, name, place, caption);
@@ -62,7 +60,7 @@ WordDialog::WordDialog(Program& program, const QString& name, const Places& plac
     shpTheme->setBorderColor(RGB(64, 64, 64));
     lblTheme = transparentLabel(area, "lblTheme", places.themeLabel, "COMIDA MEXICANA", 12);
     lblTheme->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblTheme->setForeColor(QColor(TextBlue));
+    lblTheme->setForeColor(RGB(0, 0, 64));
 
     cmdOk = new PushButton(area, "cmdOk", places.ok, "OK");
     cmdOk->setBackColor(RGB(192, 0, 0));
@@ -71,7 +69,11 @@ WordDialog::WordDialog(Program& program, const QString& name, const Places& plac
     txtWord = new TextBox(area, "txtWord", places.phraseBox);
     txtWord->setMaxLength(MaxPhraseLength);
     txtWord->setMasked(true);
-    txtWord->setForeColor(QColor(TextBlue));
+    txtWord->setForeColor(RGB(0, 0, 64));
+    // White also while disabled, as the dialog was drawn; the style would grey it.
+    QPalette palette = txtWord->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, Colors::White);
+    txtWord->setPalette(palette);
     txtWord->setFont(roundedFont(15));
     txtWord->setEnabled(false);
     cmdIzq = whiteButton(area, "cmdIzq", places.previous, "<", " Izquierda ");

@@ -540,6 +540,8 @@ void TestFrmWord1::participationSurvivesTheCloseBox()
     dialog->Timer1_Timer();
 
     QVERIFY(dialog->unload());
+    QVERIFY(!dialog->Timer1->isEnabled());
+    QVERIFY(!dialog->Timer2->isEnabled());
     QVERIFY(Enabled(t.board));
     QCOMPARE(t.board->cmdGame->text(), "JUGAR");
     frmWord1* reopened = openFriends(t);

@@ -200,13 +200,14 @@ void TestFrmWord2::automaticOk()
 
 void TestFrmWord2::closeBoxStartsNoGame()
 {
-    // The close box gives the board back at "JUGAR"; what the draw wrote stays.
+    // The close box gives the board back at "JUGAR" and stops the dialog's timers; what the draw wrote stays.
     WordDialogFixture t;
     frmWord2* dialog = t.open<frmWord2>({drawOf(2), drawOf(5)});
     QVERIFY(!Enabled(t.board));
 
     QVERIFY(dialog->unload());
 
+    QVERIFY(!dialog->Timer2->isEnabled());
     QVERIFY(Enabled(t.board));
     QCOMPARE(t.board->cmdGame->text(), "JUGAR");
     QCOMPARE(t.vars().Paso, PasoJugar);
