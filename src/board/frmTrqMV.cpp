@@ -409,12 +409,8 @@ void frmTrqMV::mnuMenuNew_Click()
     lblWords->hide();
     putFigureBack();
     // An answer strip left open would offer a whole-phrase guess on an empty board.
-    if (!frmeAnswer->isHidden()) {
-        program().keyboard().showOverlay(false);
-        frmeAnswer->hide();
-        lblRe->hide();
-        txtWord->clear();
-    }
+    if (Visible(frmeAnswer))
+        closeAnswerStrip();
     cmdMore->setEnabled(false);
     Nuevo();
 }

@@ -215,6 +215,8 @@ private:
     void setSeparatorColor(const QColor& color);
     void guessCharacter();
     void guessPhrase();
+    // Hides the answer strip, its title and the keyboard's overlay, and empties the answer box.
+    void closeAnswerStrip();
     void armSound(int clip);
     void showWin();
     void showDeath();

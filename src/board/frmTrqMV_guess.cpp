@@ -190,12 +190,17 @@ void frmTrqMV::cmdMore_Click()
 
 void frmTrqMV::cmdCancel_Click()
 {
+    closeAnswerStrip();
+    txtLetter->setEnabled(true);
+    txtLetter->setFocus();
+}
+
+void frmTrqMV::closeAnswerStrip()
+{
     program().keyboard().showOverlay(false);
     frmeAnswer->hide();
     lblRe->hide();
     txtWord->clear();
-    txtLetter->setEnabled(true);
-    txtLetter->setFocus();
 }
 
 void frmTrqMV::Form_KeyPress(int& keyAscii)
