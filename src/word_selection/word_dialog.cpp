@@ -70,10 +70,7 @@ WordDialog::WordDialog(Program& program, const QString& name, const Places& plac
     txtWord->setMaxLength(MaxPhraseLength);
     txtWord->setMasked(true);
     txtWord->setForeColor(RGB(0, 0, 64));
-    // White also while disabled, as the dialog was drawn; the style would grey it.
-    QPalette palette = txtWord->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base, Colors::White);
-    txtWord->setPalette(palette);
+    txtWord->setBackColor(Colors::White);
     txtWord->setFont(roundedFont(15));
     txtWord->setEnabled(false);
     cmdIzq = whiteButton(area, "cmdIzq", places.previous, "<", " Izquierda ");
