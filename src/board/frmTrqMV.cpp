@@ -1,5 +1,6 @@
 #include "board/frmTrqMV.h"
 
+#include "board/board_colors.h"
 #include "board/figure_geometry.h"
 #include "board/keyboard_link.h"
 #include "controls/colors.h"
@@ -347,22 +348,28 @@ void frmTrqMV::setSeparatorColor(const QColor& color)
     Line2->setColor(color);
 }
 
+void frmTrqMV::paintBoard(const BoardColors& colors)
+{
+    for (int k = 1; k <= StrikeBoxes; ++k)
+        lblStrike[k]->setBackColor(colors.strikeBoxes);
+    lblPlayer->setBackColor(colors.banner);
+    lblPlayer2->setBackColor(colors.banner);
+    for (Label* bar : {lblShape, lblTheme})
+        bar->setBackColor(colors.themeBar);
+    txtTheme->setBackColor(colors.themeBar);
+    lblGame->setForeColor(colors.statusText);
+    setSeparatorColor(colors.separators);
+    for (Shape* frame : {shpPaso1, shpPaso3, shpPaso4})
+        frame->setBorderColor(colors.hintFrames);
+    lblKey->setBackColor(colors.keyTab);
+    cmdOk->setBackColor(colors.okButton);
+    txtLetter->setBackColor(colors.letterBox);
+}
+
 void frmTrqMV::Nuevo()
 {
     auto& vars = program().vars;
-    for (Label* label : {lblPlayer, lblPlayer2, lblKey})
-        label->setBackColor(Colors::NormalBlue);
-    cmdOk->setBackColor(Colors::NormalBlue);
-    setSeparatorColor(Colors::NormalBlue);
-    lblShape->setBackColor(Colors::NormalBlue);
-    txtTheme->setBackColor(Colors::NormalBlue);
-    lblTheme->setBackColor(Colors::NormalBlue);
-    txtLetter->setBackColor(Colors::White);
-    for (int k = 1; k <= StrikeBoxes; ++k)
-        lblStrike[k]->setBackColor(Colors::StrikeBlue);
-    for (Shape* frame : {shpPaso1, shpPaso3, shpPaso4})
-        frame->setBorderColor(RGB(0, 0, 255));
-    lblGame->setForeColor(RGB(0, 0, 192));
+    paintBoard(BoardColors::resting());
 
     vars.PlayerCount = vars.ChosenPlayerCount;
 
@@ -409,12 +416,8 @@ void frmTrqMV::mnuMenuNew_Click()
     lblWords->hide();
     putFigureBack();
     // An answer strip left open would offer a whole-phrase guess on an empty board.
-    if (!frmeAnswer->isHidden()) {
-        program().keyboard().showOverlay(false);
-        frmeAnswer->hide();
-        lblRe->hide();
-        txtWord->clear();
-    }
+    if (Visible(frmeAnswer))
+        closeAnswerStrip();
     cmdMore->setEnabled(false);
     Nuevo();
 }

@@ -14,6 +14,7 @@
 
 #include <QListWidget>
 
+struct BoardColors;
 struct FigureGeometry;
 
 inline constexpr int LetterCells = 42;
@@ -215,7 +216,12 @@ private:
     void setSeparatorColor(const QColor& color);
     void guessCharacter();
     void guessPhrase();
+    // Hides the answer strip, its title and the keyboard's overlay, and empties the answer box.
+    void closeAnswerStrip();
     void armSound(int clip);
+    void paintBoard(const BoardColors& colors);
+    // What the win and the death have in common: no input until the board is cleared.
+    void finishGame();
     void showWin();
     void showDeath();
     void placeFigure(const FigureGeometry& figure);

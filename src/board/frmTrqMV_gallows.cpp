@@ -1,5 +1,6 @@
 #include "board/frmTrqMV.h"
 
+#include "board/board_colors.h"
 #include "board/figure_geometry.h"
 #include "board/keyboard_link.h"
 #include "controls/colors.h"
@@ -34,40 +35,18 @@ void frmTrqMV::tmrTrelquin_Timer()
 
 void frmTrqMV::showDeath()
 {
-    const QColor red = RGB(255, 0, 0);
     prt8->hide();
     lblGame->setCaption("¡MUERTO!");
-    cmdOk->setEnabled(false);
-    cmdMore->setEnabled(false);
-    txtLetter->setEnabled(false);
     placeFigure(FigureGeometry::dropped());
     prt7->setCaption("x x");
     for (Line* stroke : {Line4, Line5, Line6})
         stroke->hide();
-    for (int k = 1; k <= StrikeBoxes; ++k)
-        lblStrike[k]->setBackColor(Colors::RedOrange);
-    lblPlayer->setBackColor(red);
-    lblPlayer2->setBackColor(red);
-    txtTheme->setBackColor(Colors::DeathRed);
-    lblTheme->setBackColor(Colors::DeathRed);
-    lblShape->setBackColor(Colors::DeathRed);
-    lblGame->setForeColor(red);
-    setSeparatorColor(red);
-    for (Shape* frame : {shpPaso1, shpPaso3, shpPaso4})
-        frame->setBorderColor(red);
-    lblKey->setBackColor(red);
-    cmdOk->setBackColor(red);
-    txtLetter->setBackColor(RGB(255, 192, 192));
-    program().vars.Paso = PasoJugar;
+    paintBoard(BoardColors::dead());
     lblRe->show();
     lblRe->setForeColor(RGB(192, 0, 0));
     lblWords->show();
-    // A disabled window (the names dialog is open) cannot take the focus; the rest still runs.
-    if (isEnabled())
-        cmdGame->setFocus();
     tmrTrelquin->setEnabled(false);
-    program().keyboard().showOverlay(false);
-    program().keyboard().showKeyFrame(false);
+    finishGame();
 }
 
 void frmTrqMV::placeFigure(const FigureGeometry& figure)

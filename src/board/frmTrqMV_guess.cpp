@@ -1,5 +1,6 @@
 #include "board/frmTrqMV.h"
 
+#include "board/board_colors.h"
 #include "controls/colors.h"
 #include "controls/keycodes.h"
 #include "program.h"
@@ -123,26 +124,17 @@ void frmTrqMV::cmdWin_Click()
 
 void frmTrqMV::showWin()
 {
-    const QColor winGreen = RGB(0, 192, 0);
     lblGame->setCaption("¡SALVADO!");
     armSound(SoundWin);
-    for (int k = 1; k <= StrikeBoxes; ++k)
-        lblStrike[k]->setBackColor(Colors::HoverGreen);
-    lblPlayer->setBackColor(winGreen);
-    lblPlayer2->setBackColor(winGreen);
-    lblGame->setForeColor(winGreen);
-    setSeparatorColor(RGB(0, 255, 0));
-    for (Shape* frame : {shpPaso1, shpPaso3, shpPaso4})
-        frame->setBorderColor(winGreen);
+    paintBoard(BoardColors::won());
     prt7->setCaption("- -");
     for (Line* stroke : {Line4, Line5, Line6})
         stroke->hide();
-    lblKey->setBackColor(winGreen);
-    cmdOk->setBackColor(winGreen);
-    txtLetter->setBackColor(RGB(192, 255, 192));
-    txtTheme->setBackColor(winGreen);
-    lblTheme->setBackColor(winGreen);
-    lblShape->setBackColor(winGreen);
+    finishGame();
+}
+
+void frmTrqMV::finishGame()
+{
     program().vars.Paso = PasoJugar;
     cmdOk->setEnabled(false);
     cmdMore->setEnabled(false);
@@ -190,12 +182,17 @@ void frmTrqMV::cmdMore_Click()
 
 void frmTrqMV::cmdCancel_Click()
 {
+    closeAnswerStrip();
+    txtLetter->setEnabled(true);
+    txtLetter->setFocus();
+}
+
+void frmTrqMV::closeAnswerStrip()
+{
     program().keyboard().showOverlay(false);
     frmeAnswer->hide();
     lblRe->hide();
     txtWord->clear();
-    txtLetter->setEnabled(true);
-    txtLetter->setFocus();
 }
 
 void frmTrqMV::Form_KeyPress(int& keyAscii)

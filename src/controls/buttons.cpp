@@ -1,20 +1,8 @@
 #include "controls/buttons.h"
 
+#include "controls/palette_color.h"
+
 #include <QMouseEvent>
-
-namespace {
-
-template <class Widget>
-void setPaletteColor(Widget* widget, QPalette::ColorRole role, const QColor& color)
-{
-    if (widget->palette().color(role) == color)
-        return;
-    QPalette p = widget->palette();
-    p.setColor(role, color);
-    widget->setPalette(p);
-}
-
-}
 
 PushButton::PushButton(QWidget* parent, const QString& name, Twips place, const QString& caption)
     : QPushButton(caption, parent)
@@ -22,6 +10,7 @@ PushButton::PushButton(QWidget* parent, const QString& name, Twips place, const 
     setObjectName(name);
     setGeometry(place.toPixels());
     setMouseTracking(true);
+    setBackColor(backColor());
 }
 
 QColor PushButton::backColor() const
@@ -31,12 +20,12 @@ QColor PushButton::backColor() const
 
 void PushButton::setBackColor(const QColor& color)
 {
-    setPaletteColor(this, QPalette::Button, color);
+    setPaletteColor(this, QPalette::Button, color, WhenDisabled::Keep);
 }
 
 void PushButton::setForeColor(const QColor& color)
 {
-    setPaletteColor(this, QPalette::ButtonText, color);
+    setPaletteColor(this, QPalette::ButtonText, color, WhenDisabled::Grey);
 }
 
 void PushButton::setTip(const QString& tip)
@@ -64,7 +53,7 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, Twips place, const QStr
 
 void CheckBox::setBackColor(const QColor& color)
 {
-    setPaletteColor(this, QPalette::Window, color);
+    setPaletteColor(this, QPalette::Window, color, WhenDisabled::Keep);
 }
 
 void CheckBox::setTip(const QString& tip)

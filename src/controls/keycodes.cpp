@@ -50,7 +50,7 @@ int fromKeyEvent(const QKeyEvent& event)
         return 27;
     if (key == Qt::Key_Tab)
         return 9;
-    // X11 gives Delete the text DEL, yet the key edits and types no character.
+    // X11 gives Delete the text DEL (127), but it is an editing key that types nothing.
     if (key == Qt::Key_Delete)
         return None;
     if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)

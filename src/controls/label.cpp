@@ -1,6 +1,7 @@
 #include "controls/label.h"
 
 #include "controls/colors.h"
+#include "controls/properties.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -69,7 +70,8 @@ void Label::paintEvent(QPaintEvent*)
     if (m_opaque)
         painter.fillRect(rect(), m_backColor);
     painter.setFont(font());
-    painter.setPen(isEnabled() ? m_foreColor : QColor(Qt::gray));
+    // Only the label's own Enabled greys it: a window disabled while a dialog is open keeps its looks.
+    painter.setPen(Enabled(this) ? m_foreColor : QColor(Qt::gray));
     painter.drawText(rect(), int(m_alignment) | Qt::TextWordWrap, m_caption);
 }
 

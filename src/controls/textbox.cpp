@@ -1,6 +1,7 @@
 #include "controls/textbox.h"
 
 #include "controls/keycodes.h"
+#include "controls/palette_color.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -49,6 +50,7 @@ TextBox::TextBox(QWidget* parent, const QString& name, Twips place)
     setGeometry(place.toPixels());
     setMouseTracking(true);
     setStyle(questionMarkMaskStyle());
+    setBackColor(backColor());
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
 
@@ -59,20 +61,12 @@ QColor TextBox::backColor() const
 
 void TextBox::setBackColor(const QColor& color)
 {
-    if (color == backColor())
-        return;
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    setPalette(p);
+    setPaletteColor(this, QPalette::Base, color, WhenDisabled::Keep);
 }
 
 void TextBox::setForeColor(const QColor& color)
 {
-    if (color == palette().color(QPalette::Text))
-        return;
-    QPalette p = palette();
-    p.setColor(QPalette::Text, color);
-    setPalette(p);
+    setPaletteColor(this, QPalette::Text, color, WhenDisabled::Grey);
 }
 
 void TextBox::setMasked(bool masked)

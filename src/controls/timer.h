@@ -9,13 +9,14 @@ class Timer : public QObject {
 public:
     Timer(QObject* parent, const QString& name, int intervalMs, bool enabled);
 
-    bool isEnabled() const { return m_timer.isActive(); }
+    bool isEnabled() const { return m_timer->isActive(); }
     void setEnabled(bool enabled);
-    int interval() const { return m_timer.interval(); }
+    int interval() const { return m_timer->interval(); }
 
 signals:
     void tick();
 
 private:
-    QTimer m_timer;
+    // A child, so that the running program and its tests can find the clock behind a timer.
+    QTimer* m_timer;
 };

@@ -1,5 +1,7 @@
 #include "state/basVariables.h"
 
+#include <algorithm>
+
 bool isAllowedPhraseCharacter(QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || c == u'Ñ' || c == u' ';

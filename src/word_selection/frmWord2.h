@@ -1,10 +1,16 @@
 #pragma once
 
-#include "controls/form.h"
+#include "word_selection/word_dialog.h"
 
-// The word dialog for one player alone: a theme is chosen, the word drawn stays hidden.
-class frmWord2 : public Form {
+// The word dialog for one player alone: the player chooses a theme and may draw another word,
+// but never sees the word, which OK hands to the board as drawn.
+class frmWord2 : public WordDialog {
     Q_OBJECT
 public:
     explicit frmWord2(Program& program);
+
+    void Form_Load() override;
+    void cmdOther_Click() override;
+    void cmdOk_Click() override;
+    void Timer2_Timer() override;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "board/frmTrqMV.h"
-#include "support/test_program.h"
+#include "board/board_game.h"
 
 #include <QTest>
 
@@ -13,22 +12,6 @@ inline frmTrqMV* showBoard(TestProgram& test)
     if (!QTest::qWaitForWindowActive(board))
         qFatal("the board never became the active window");
     return board;
-}
-
-// Hands the board a phrase as a word dialog's OK does, and lays it into the cells as the
-// next tick of the layout timer would.
-inline void handOver(TestProgram& test, frmTrqMV* board, const QString& phrase)
-{
-    auto& vars = test.vars();
-    vars.Phrase = phrase;
-    vars.PhraseLength = Integer(phrase.size());
-    vars.LettersToFind = Integer(phrase.size() - phrase.count(' '));
-    board->cmdGame->setText("NUEVO JUEGO");
-    board->lblGame->setCaption("JUGANDO...");
-    board->txtLetter->setEnabled(true);
-    board->cmdMore->setEnabled(true);
-    vars.Paso = PasoLetra;
-    board->tmrWord_Timer();
 }
 
 inline frmTrqMV* startGame(TestProgram& test, const QString& phrase)

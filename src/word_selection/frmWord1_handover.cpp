@@ -1,0 +1,58 @@
+#include "word_selection/frmWord1.h"
+
+#include "board/frmTrqMV.h"
+#include "program.h"
+#include "word_selection/board_handover.h"
+
+void frmWord1::cmdOk_Click()
+{
+    handOver();
+}
+
+bool frmWord1::handOver()
+{
+    Program& game = program();
+    auto& vars = game.vars;
+    // The box shows the phrase in capitals from here on, also when it is refused.
+    txtWord->setText(upperCased(txtWord->text()));
+    const QString phrase = txtWord->text();
+    if (!consistsOfAllowedPhraseCharacters(phrase)) {
+        game.messages().warning(this, "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.");
+        return false;
+    }
+    BoardHandover::storePhrase(game, phrase);
+
+    // The setter is named before the rotation moves him.
+    const QString setter = vars.PlayerName[vars.CurrentPlayer];
+    if (!Check2->value()) {
+        vars.MoveSetterLast();
+        vars.PlayerCount = vars.PlayersBesidesSetter;
+        if (vars.CurrentPlayer > vars.PlayerCount)
+            vars.CurrentPlayer = 1;
+        vars.ShowCurrentPlayer();
+    }
+
+    vars.ThemeCaption = themeOfGame(setter);
+    BoardHandover::startGame(game);
+    // Only drawn themes can repeat: a typed phrase's theme neither counts nor breaks a run.
+    if (vars.RandomWord)
+        BoardHandover::noteDrawnTheme(game);
+
+    frmTrqMV* board = game.form<frmTrqMV>();
+    unload();
+    board->txtLetter->setFocus();
+    return true;
+}
+
+QString frmWord1::themeOfGame(const QString& setter) const
+{
+    const auto& vars = program().vars;
+    QString theme = vars.ThemeCaption;
+    // A theme in the box wins in either mode; "(Ninguno)" keeps a drawn theme but clears a
+    // typed phrase's.
+    if (txtTheme->text() != NoTheme)
+        theme = txtTheme->text();
+    else if (!vars.RandomWord)
+        theme.clear();
+    return theme.isEmpty() ? "Frase de " + setter : theme;
+}

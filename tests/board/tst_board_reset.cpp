@@ -1,0 +1,352 @@
+#include "board/board_game.h"
+
+#include "controls/colors.h"
+#include "support/paint_counter.h"
+#include "word_selection/frmWord1.h"
+#include "word_selection/frmWord2.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Which of the 42 cells wear an underline: "u" for one, "." for none.
+QString underlines(const frmTrqMV* board)
+{
+    QString marks;
+    for (int i = 1; i <= LetterCells; ++i)
+        marks += Visible(board->lnLetter[i]) ? QChar('u') : QChar('.');
+    return marks;
+}
+
+int shownCells(const frmTrqMV* board)
+{
+    int shown = 0;
+    for (int i = 1; i <= LetterCells; ++i)
+        shown += Visible(board->lblLetter[i]) ? 1 : 0;
+    return shown;
+}
+
+}
+
+class TestBoardReset : public QObject {
+    Q_OBJECT
+private slots:
+    void resetLeavesNoGameRunning();
+    void nuevoJuegoClearsThePlayedBoard();
+    void nuevoJuegoPutsTheNormalColoursBack();
+    void bigButtonOnNuevoJuegoClearsAndOffersJugar();
+    void themeStaysOnlyForTypedPhrases_data();
+    void themeStaysOnlyForTypedPhrases();
+    void phraseIsLaidIntoTheCells_data();
+    void phraseIsLaidIntoTheCells();
+    void cellsRunInThreeRowsOfFourteen();
+    void shorterPhraseLeavesTheLaterCellsHidden();
+    void ticksOnAnUnchangedGameRepaintNothing();
+    void nuevoJuegoClosesAnOpenAnswerStrip();
+    void menuShortcutsWinOverTheFocusedTextBox_data();
+    void menuShortcutsWinOverTheFocusedTextBox();
+    void jugarOpensTheWordDialogOfTheMode_data();
+    void jugarOpensTheWordDialogOfTheMode();
+};
+
+void TestBoardReset::resetLeavesNoGameRunning()
+{
+    // The reset leaves no game running: "JUGAR" next, nothing to type, every cell and strike empty.
+    BoardGame game(3);
+    game.test.vars().CurrentPlayer = 2;
+    game.test.vars().ChosenPlayerCount = 4;
+    frmTrqMV* board = game.board;
+
+    board->Nuevo();
+
+    const auto& vars = game.test.vars();
+    QCOMPARE(vars.Paso, PasoJugar);
+    QCOMPARE(vars.PlayerCount, Integer(4));
+    QCOMPARE(vars.CurrentPlayer, Integer(2));
+    QCOMPARE(board->cmdGame->text(), QString("JUGAR"));
+    QCOMPARE(board->lblGame->caption(), QString("NUEVO JUEGO >>>"));
+    QCOMPARE(underlines(board), QString(LetterCells, '.'));
+    QCOMPARE(shownCells(board), 0);
+    QCOMPARE(game.strikes(), QString("________"));
+    QVERIFY(!Enabled(board->cmdOk));
+    QVERIFY(!Enabled(board->txtLetter));
+    QVERIFY(board->txtLetter->text().isEmpty());
+    QVERIFY(board->tmrTrelquin->isEnabled());
+    QVERIFY(!board->tmrStrike->isEnabled());
+    QVERIFY(Visible(board->prt8));
+    QVERIFY(!Visible(board->prt1));
+    for (MenuItem* item : {board->mnuMenuNew, board->mnuKeyBoard, board->mnuSounds, board->mnuMenuAuto})
+        QVERIFY(item->isEnabled() && !item->isTicked());
+}
+
+void TestBoardReset::nuevoJuegoClearsThePlayedBoard()
+{
+    // "Nuevo juego" takes away everything the last game left, but the big button's caption.
+    BoardGame game;
+    frmTrqMV* board = game.board;
+    game.handOver("ANA");
+    game.guess("A");
+    game.guess("X");
+    board->lblRe->show();
+    board->lblRe->setForeColor(Colors::DeathRed);
+    board->lblWords->show();
+    board->prt1->show();
+    board->prt8->hide();
+    board->prt7->setCaption("x x");
+
+    board->mnuMenuNew_Click();
+
+    const auto& vars = game.test.vars();
+    QCOMPARE(shownCells(board), 0);
+    QCOMPARE(underlines(board), QString(LetterCells, '.'));
+    QVERIFY(board->txtAlfa->caption().isEmpty());
+    QCOMPARE(game.strikes(), QString("________"));
+    QCOMPARE(board->lblGame->caption(), QString("NUEVO JUEGO >>>"));
+    QVERIFY(!Visible(board->lblRe));
+    QCOMPARE(board->lblRe->foreColor(), RGB(0, 0, 64));
+    QVERIFY(!Visible(board->lblWords));
+    QVERIFY(!Visible(board->prt1));
+    QVERIFY(Visible(board->prt8));
+    QCOMPARE(board->prt7->caption(), QString("- -"));
+    QVERIFY(!board->mnuMenuNew->isEnabled());
+    QCOMPARE(board->cmdGame->text(), QString("NUEVO JUEGO"));
+    QVERIFY(vars.Phrase.isEmpty());
+    QCOMPARE(vars.PhraseLength, Integer(0));
+    QCOMPARE(board->RevealedCount, 0);
+    QCOMPARE(vars.Paso, PasoJugar);
+    QVERIFY(!Enabled(board->txtLetter));
+}
+
+void TestBoardReset::nuevoJuegoPutsTheNormalColoursBack()
+{
+    // A won game's greens go, and every part wears its resting colour again.
+    BoardGame game;
+    frmTrqMV* board = game.board;
+    game.handOver("SI");
+    game.guess("S");
+    game.guess("I");
+    QCOMPARE(board->lblGame->caption(), QString("¡SALVADO!"));
+
+    board->mnuMenuNew_Click();
+
+    for (Label* label : {board->lblPlayer, board->lblPlayer2, board->lblKey, board->lblShape, board->lblTheme})
+        QCOMPARE(label->backColor(), Colors::NormalBlue);
+    QCOMPARE(board->cmdOk->backColor(), Colors::NormalBlue);
+    QCOMPARE(board->txtTheme->backColor(), Colors::NormalBlue);
+    QCOMPARE(board->Line1->color(), Colors::NormalBlue);
+    QCOMPARE(board->Line2->color(), Colors::NormalBlue);
+    QCOMPARE(board->txtLetter->backColor(), Colors::White);
+    for (int k = 1; k <= StrikeBoxes; ++k)
+        QCOMPARE(board->lblStrike[k]->backColor(), Colors::StrikeBlue);
+    for (Shape* frame : {board->shpPaso1, board->shpPaso3, board->shpPaso4})
+        QCOMPARE(frame->borderColor(), RGB(0, 0, 255));
+    QCOMPARE(board->lblGame->foreColor(), RGB(0, 0, 192));
+}
+
+void TestBoardReset::bigButtonOnNuevoJuegoClearsAndOffersJugar()
+{
+    // F2 leaves "NUEVO JUEGO" on the big button; the button clears once more, shows "JUGAR" and asks nothing.
+    BoardGame game(2);
+    frmTrqMV* board = game.board;
+    game.handOver("ANA");
+    game.guess("A");
+    board->mnuMenuNew_Click();
+    const Integer player = game.test.vars().CurrentPlayer;
+
+    board->cmdGame_Click();
+
+    QCOMPARE(board->cmdGame->text(), QString("JUGAR"));
+    QVERIFY(!board->mnuMenuNew->isEnabled());
+    QCOMPARE(shownCells(board), 0);
+    QCOMPARE(game.test.vars().CurrentPlayer, player);
+    QVERIFY(game.test.messages->shown.isEmpty());
+}
+
+void TestBoardReset::themeStaysOnlyForTypedPhrases_data()
+{
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("a typed phrase keeps its theme") << false << "ANIMALES";
+    QTest::newRow("a drawn phrase empties the bar") << true << "";
+}
+
+void TestBoardReset::themeStaysOnlyForTypedPhrases()
+{
+    // The theme of a drawn word must not give away the next draw; a typed theme stays.
+    QFETCH(bool, drawn);
+    QFETCH(QString, theme);
+    BoardGame game;
+    auto& vars = game.test.vars();
+    vars.RandomWord = drawn;
+    vars.ThemeCaption = "ANIMALES";
+    game.board->lblTheme->setCaption("ANIMALES");
+    game.handOver("GATO");
+
+    game.board->mnuMenuNew_Click();
+
+    QCOMPARE(vars.ThemeCaption, theme);
+    QCOMPARE(game.board->lblTheme->caption(), theme);
+}
+
+void TestBoardReset::phraseIsLaidIntoTheCells_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("marks");
+    QTest::newRow("42 characters underline every cell")
+        << "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ÑABCDE" << QString(LetterCells, 'u');
+    QTest::newRow("a blank has no underline") << "LA CASA" << "uu.uuuu" + QString(35, '.');
+    QTest::newRow("cells after the phrase stay bare") << "SOL" << "uuu" + QString(39, '.');
+}
+
+void TestBoardReset::phraseIsLaidIntoTheCells()
+{
+    // Each character goes to its cell, hidden until guessed; only non-blanks are underlined.
+    QFETCH(QString, phrase);
+    QFETCH(QString, marks);
+    BoardGame game;
+
+    game.handOver(phrase);
+
+    QCOMPARE(underlines(game.board), marks);
+    QCOMPARE(shownCells(game.board), 0);
+    for (int i = 1; i <= phrase.size(); ++i)
+        QCOMPARE(game.board->lblLetter[i]->caption(), phrase.mid(i - 1, 1));
+    QCOMPARE(game.board->lblWords->caption(), phrase);
+}
+
+void TestBoardReset::cellsRunInThreeRowsOfFourteen()
+{
+    // Cell 15 starts the second row under cell 1, cell 29 the third; each underline sits under its cell.
+    BoardGame game;
+    const auto cell = [&](int i) { return game.board->lblLetter[i]->geometry(); };
+
+    QCOMPARE(cell(15).left(), cell(1).left());
+    QCOMPARE(cell(29).left(), cell(1).left());
+    QCOMPARE(cell(15).top() - cell(1).top(), px(720));
+    QCOMPARE(cell(29).top() - cell(15).top(), px(720));
+    QCOMPARE(cell(14).top(), cell(1).top());
+    QCOMPARE(cell(14).left() - cell(1).left(), px(13 * 600));
+    for (int i : {1, 14, 15, 29, 42}) {
+        const QRect underline = game.board->lnLetter[i]->geometry();
+        QVERIFY(underline.top() > cell(i).top());
+        QVERIFY(underline.left() <= cell(i).left() && underline.right() >= cell(i).left());
+    }
+}
+
+void TestBoardReset::shorterPhraseLeavesTheLaterCellsHidden()
+{
+    // After a 10-character game, a 5-character one must show nothing of cells 6 to 10.
+    BoardGame game;
+    frmTrqMV* board = game.board;
+    game.handOver("ABCDEFGHIJ");
+    game.guess("F");
+    game.guess("J");
+    QVERIFY(Visible(board->lblLetter[6]));
+    board->mnuMenuNew_Click();
+    board->cmdGame->setText("JUGAR");
+
+    game.handOver("VWXYZ");
+
+    QCOMPARE(underlines(board), "uuuuu" + QString(37, '.'));
+    QCOMPARE(shownCells(board), 0);
+}
+
+void TestBoardReset::ticksOnAnUnchangedGameRepaintNothing()
+{
+    // The layout and permission ticks rewrite every cell ten times a second; unchanged, that costs no repaint.
+    BoardGame game;
+    frmTrqMV* board = game.board;
+    QVERIFY(game.showActive());
+    game.handOver("ABCDEFGHIJKLMN OPQRSTUVWXYZ 0123456789ÑAB");
+    game.guess("A");
+    board->tmrPermit_Timer();
+    QCoreApplication::processEvents();
+    PaintCounter paints;
+
+    board->tmrWord_Timer();
+    board->tmrPermit_Timer();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(paints.count, 0);
+}
+
+void TestBoardReset::nuevoJuegoClosesAnOpenAnswerStrip()
+{
+    // An answer strip left open would offer a whole-phrase guess on an empty board.
+    BoardGame game;
+    frmTrqMV* board = game.board;
+    QVERIFY(game.showActive());
+    game.handOver("ANA");
+    board->cmdMore_Click();
+    board->txtWord->setText("ANA");
+
+    board->mnuMenuNew_Click();
+
+    QVERIFY(!Visible(board->frmeAnswer));
+    QVERIFY(!Visible(board->lblRe));
+    QVERIFY(board->txtWord->text().isEmpty());
+    QVERIFY(!Enabled(board->cmdMore));
+    QVERIFY(!Enabled(board->txtLetter));
+    QVERIFY(!board->txtLetter->hasFocus());
+    board->tmrPermit_Timer();
+    QVERIFY(!Enabled(board->cmdOk));
+}
+
+void TestBoardReset::menuShortcutsWinOverTheFocusedTextBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("F2 reaches Nuevo juego") << int(Qt::Key_F2) << 0 << "mnuMenuNew";
+    QTest::newRow("Ctrl+A reaches Palabra automática") << int(Qt::Key_A) << int(Qt::ControlModifier) << "mnuMenuAuto";
+}
+
+void TestBoardReset::menuShortcutsWinOverTheFocusedTextBox()
+{
+    // The menu's keys work while the player types in the letter box.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, item);
+    BoardGame game;
+    frmTrqMV* board = game.board;
+    QVERIFY(game.showActive());
+    game.handOver("ANA");
+    board->txtLetter->setFocus();
+    QTRY_VERIFY(board->txtLetter->hasFocus());
+    QSignalSpy clicks(board->findChild<MenuItem*>(item), &MenuItem::Click);
+
+    QTest::keyClick(board->txtLetter, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(board->txtLetter->text().isEmpty());
+}
+
+void TestBoardReset::jugarOpensTheWordDialogOfTheMode_data()
+{
+    QTest::addColumn<bool>("friends");
+    QTest::newRow("alone opens frmWord2") << false;
+    QTest::newRow("with friends opens frmWord1") << true;
+}
+
+void TestBoardReset::jugarOpensTheWordDialogOfTheMode()
+{
+    // "JUGAR" disables the board and opens the dialog that sets the phrase for this mode.
+    QFETCH(bool, friends);
+    BoardGame game;
+    game.test.vars().FriendsMode = friends;
+    Program& program = *game.test.program;
+
+    game.board->cmdGame_Click();
+
+    QVERIFY(!Enabled(game.board));
+    Form* opened = friends ? static_cast<Form*>(program.loadedForm<frmWord1>())
+                           : static_cast<Form*>(program.loadedForm<frmWord2>());
+    QVERIFY(opened);
+    QVERIFY(opened->isVisible());
+    QCOMPARE(program.loadedForm<frmWord1>() == nullptr, !friends);
+    QCOMPARE(program.loadedForm<frmWord2>() == nullptr, friends);
+}
+
+QTEST_MAIN(TestBoardReset)
+#include "tst_board_reset.moc"

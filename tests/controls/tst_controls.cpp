@@ -1,0 +1,352 @@
+#include "controls/buttons.h"
+#include "controls/colors.h"
+#include "controls/keycodes.h"
+#include "controls/label.h"
+#include "controls/line.h"
+#include "controls/properties.h"
+#include "controls/shape.h"
+#include "controls/textbox.h"
+#include "controls/timer.h"
+#include "support/paint_counter.h"
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// One of each painted control, shown on a window of its own.
+struct PaintedControls {
+    QWidget window;
+    Label* label = new Label(&window, "label", {0, 0, 1500, 600}, "A");
+    Shape* shape = new Shape(&window, "shape", {0, 900, 1500, 600});
+    Line* line = new Line(&window, "line", QLine(0, 1800, 1500, 1800), 2);
+    PushButton* button = new PushButton(&window, "button", {0, 2100, 1500, 600}, "OK");
+    TextBox* box = new TextBox(&window, "box", {0, 3000, 1500, 600});
+};
+
+// Sets a property of one control, to the value it already has or to a new one.
+using PropertySetter = std::function<void(PaintedControls&, bool altered)>;
+
+QColor pick(bool altered, const QColor& current) { return altered ? Colors::HoverGreen : current; }
+
+void typeKey(QWidget* widget, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+}
+
+}
+
+Q_DECLARE_METATYPE(PropertySetter)
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void unchangedValueRepaintsNothing_data();
+    void unchangedValueRepaintsNothing();
+    void enablingRunningTimerKeepsItsRhythm();
+    void labelDoubleClickGivesOneClickAndOneDblClick();
+    void labelShowsMarkupAsPlainText();
+    void labelGreysOnlyWhenItselfDisabled();
+    void okButtonValueRunsClickWhileDisabled();
+    void checkBoxValueRunsClickOnlyWhenAltered_data();
+    void checkBoxValueRunsClickOnlyWhenAltered();
+    void textBoxKeyPressFiltersTypedKeys_data();
+    void textBoxKeyPressFiltersTypedKeys();
+    void textBoxEditingKeysSkipKeyPress();
+    void keyCodesAreWindows1252_data();
+    void keyCodesAreWindows1252();
+    void ownFlagsIgnoreTheWindowsState_data();
+    void ownFlagsIgnoreTheWindowsState();
+};
+
+void TestControls::unchangedValueRepaintsNothing_data()
+{
+    QTest::addColumn<PropertySetter>("set");
+    QTest::newRow("label caption") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.label->setCaption(altered ? "B" : c.label->caption());
+    });
+    QTest::newRow("label back colour") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.label->setBackColor(pick(altered, c.label->backColor()));
+    });
+    QTest::newRow("label fore colour") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.label->setForeColor(pick(altered, c.label->foreColor()));
+    });
+    QTest::newRow("shape fill") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.shape->setFillColor(pick(altered, c.shape->fillColor()));
+    });
+    QTest::newRow("shape border colour") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.shape->setBorderColor(pick(altered, c.shape->borderColor()));
+    });
+    QTest::newRow("shape border width") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.shape->setBorderWidth(altered ? 3 : c.shape->borderWidth());
+    });
+    QTest::newRow("line colour") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.line->setColor(pick(altered, c.line->color()));
+    });
+    QTest::newRow("line ends") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.line->setEnds(altered ? QLine(0, 1800, 1200, 1800) : c.line->ends());
+    });
+    QTest::newRow("button back colour") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.button->setBackColor(pick(altered, c.button->backColor()));
+    });
+    QTest::newRow("text box back colour") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.box->setBackColor(pick(altered, c.box->backColor()));
+    });
+}
+
+void TestControls::unchangedValueRepaintsNothing()
+{
+    // A timer that writes the same value every tick must cost no repaint; a new value repaints.
+    QFETCH(PropertySetter, set);
+    PaintedControls controls;
+    controls.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&controls.window));
+    QCoreApplication::processEvents();
+    PaintCounter paints;
+
+    set(controls, false);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+
+    set(controls, true);
+    QTRY_VERIFY(paints.count > 0);
+}
+
+void TestControls::enablingRunningTimerKeepsItsRhythm()
+{
+    // Arming a timer that already runs must not push its next tick further away.
+    QObject owner;
+    Timer timer(&owner, "timer", 1000000, true);
+    auto* clock = timer.findChild<QTimer*>();
+    QVERIFY(clock);
+    // A precise clock reports its remaining time to the millisecond.
+    clock->setTimerType(Qt::PreciseTimer);
+    clock->start();
+    QTest::qSleep(20);
+    const int remainingBefore = clock->remainingTime();
+    QVERIFY(remainingBefore < 1000000);
+
+    timer.setEnabled(true);
+
+    QVERIFY(timer.isEnabled());
+    QVERIFY(clock->remainingTime() <= remainingBefore);
+}
+
+void TestControls::labelDoubleClickGivesOneClickAndOneDblClick()
+{
+    // A double-click on the banner must pass the turn once, not twice.
+    QWidget window;
+    auto* label = new Label(&window, "label", {0, 0, 1500, 600}, "Jugador 1");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(label, &Label::Click);
+    QSignalSpy doubleClicks(label, &Label::DblClick);
+
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, label->geometry().center());
+
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(doubleClicks.count(), 1);
+
+    // The next single click is a Click of its own.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, label->geometry().center(), 1000);
+    QCOMPARE(clicks.count(), 2);
+}
+
+void TestControls::labelShowsMarkupAsPlainText()
+{
+    // A player's name that looks like markup shows as typed; as rich text "<b></b>" is blank.
+    Label blank(nullptr, "blank", {0, 0, 1500, 600});
+    Label markup(nullptr, "markup", {0, 0, 1500, 600}, "<b></b>");
+
+    QVERIFY(markup.grab().toImage() != blank.grab().toImage());
+}
+
+void TestControls::labelGreysOnlyWhenItselfDisabled()
+{
+    // The board is disabled while a word dialog is open; its banner and status line keep their colours.
+    QWidget window;
+    auto* label = new Label(&window, "label", {0, 0, 1500, 600}, "JUGANDO...");
+    label->setForeColor(RGB(0, 0, 192));
+    const QImage normal = label->grab().toImage();
+
+    window.setEnabled(false);
+    QCOMPARE(label->grab().toImage(), normal);
+
+    window.setEnabled(true);
+    label->setEnabled(false);
+    QVERIFY(label->grab().toImage() != normal);
+}
+
+void TestControls::okButtonValueRunsClickWhileDisabled()
+{
+    // The keyboard window presses OK by code while OK is disabled; the Click must still run.
+    OkButton ok(nullptr, "cmdOk", {0, 0, 1500, 600}, "OK");
+    ok.setEnabled(false);
+    QSignalSpy clicks(&ok, &QPushButton::clicked);
+
+    ok.setValue(false);
+    QCOMPARE(clicks.count(), 0);
+    ok.setValue(true);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestControls::checkBoxValueRunsClickOnlyWhenAltered_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("value");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("ticking an unticked box") << false << true << true << 1;
+    QTest::newRow("unticking a ticked box") << true << false << true << 1;
+    QTest::newRow("ticking a ticked box") << true << true << true << 0;
+    QTest::newRow("unticking an unticked box") << false << false << true << 0;
+    QTest::newRow("ticking a disabled box") << false << true << false << 1;
+}
+
+void TestControls::checkBoxValueRunsClickOnlyWhenAltered()
+{
+    // Code that sets a box runs its Click at once, enabled or not, but only on a change.
+    QFETCH(bool, ticked);
+    QFETCH(bool, value);
+    QFETCH(bool, enabled);
+    QFETCH(int, clicks);
+    CheckBox box(nullptr, "box", {0, 0, 1500, 600}, "VISIBLE");
+    box.setValue(ticked);
+    box.setEnabled(enabled);
+    QSignalSpy spy(&box, &CheckBox::Click);
+
+    box.setValue(value);
+
+    QCOMPARE(spy.count(), clicks);
+    QCOMPARE(box.value(), value);
+}
+
+void TestControls::textBoxKeyPressFiltersTypedKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("replacement"); // -1 leaves the code as it came
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("codeSeen");
+    QTest::newRow("a key passed on is typed") << "a" << -1 << "a" << int('a');
+    QTest::newRow("code 0 drops the key") << "a" << 0 << "" << int('a');
+    QTest::newRow("a replaced code types the replacement") << "a" << int('A') << "A" << int('a');
+    QTest::newRow("Ñ arrives as 209") << "Ñ" << -1 << "Ñ" << 209;
+    QTest::newRow("the euro sign arrives as 128") << "€" << -1 << "€" << 128;
+    QTest::newRow("a character outside the set is dropped unseen") << "Ω" << -1 << "" << 0;
+}
+
+void TestControls::textBoxKeyPressFiltersTypedKeys()
+{
+    // The letter and phrase boxes filter keys by their Windows-1252 codes before anything is typed.
+    QFETCH(QString, typed);
+    QFETCH(int, replacement);
+    QFETCH(QString, text);
+    QFETCH(int, codeSeen);
+    TextBox box(nullptr, "box", {0, 0, 1500, 600});
+    int seen = 0;
+    box.KeyPress = [&](int& code) {
+        seen = code;
+        if (replacement >= 0)
+            code = replacement;
+    };
+
+    typeKey(&box, Qt::Key_unknown, typed);
+
+    QCOMPARE(box.text(), text);
+    QCOMPARE(seen, codeSeen);
+}
+
+void TestControls::textBoxEditingKeysSkipKeyPress()
+{
+    // Delete edits the box as usual; a key filter that drops unknown codes must not break it.
+    TextBox box(nullptr, "box", {0, 0, 1500, 600});
+    box.setText("AB");
+    box.setCursorPosition(0);
+    bool filtered = false;
+    box.KeyPress = [&](int& code) {
+        filtered = true;
+        code = 0;
+    };
+
+    typeKey(&box, Qt::Key_Delete, "\x7f");
+
+    QCOMPARE(box.text(), QString("B"));
+    QVERIFY(!filtered);
+}
+
+void TestControls::keyCodesAreWindows1252_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::newRow("euro sign 128") << int(Qt::Key_unknown) << 0 << "€" << 128;
+    QTest::newRow("Ñ 209") << int(Qt::Key_Ntilde) << int(Qt::ShiftModifier) << "Ñ" << 209;
+    QTest::newRow("ñ 241") << int(Qt::Key_Ntilde) << 0 << "ñ" << 241;
+    QTest::newRow("Enter 13") << int(Qt::Key_Return) << 0 << "\r" << 13;
+    QTest::newRow("backspace 8") << int(Qt::Key_Backspace) << 0 << "\b" << 8;
+    QTest::newRow("Ctrl+V 22") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << 22;
+    QTest::newRow("an arrow types nothing") << int(Qt::Key_Left) << 0 << "" << 0;
+    QTest::newRow("Delete types nothing") << int(Qt::Key_Delete) << 0 << "\x7f" << 0;
+    QTest::newRow("a character outside the set has no code") << int(Qt::Key_unknown) << 0 << "Ω" << 0;
+}
+
+void TestControls::keyCodesAreWindows1252()
+{
+    // Every rule on typed keys is written in Windows-1252 codes.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+
+    QCOMPARE(KeyCodes::fromKeyEvent(event), code);
+}
+
+void TestControls::ownFlagsIgnoreTheWindowsState_data()
+{
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<bool>("windowHiddenAgain");
+    QTest::addColumn<bool>("windowEnabled");
+    QTest::newRow("window never shown") << false << false << true;
+    QTest::newRow("window disabled") << true << false << false;
+    QTest::newRow("window hidden again") << true << true << true;
+}
+
+void TestControls::ownFlagsIgnoreTheWindowsState()
+{
+    // The game reads a control's own flags: a hidden or disabled window changes no answer.
+    QFETCH(bool, windowShown);
+    QFETCH(bool, windowHiddenAgain);
+    QFETCH(bool, windowEnabled);
+    QWidget window;
+    auto* untouched = new Label(&window, "untouched", {0, 0, 1500, 600});
+    auto* hidden = new Label(&window, "hidden", {0, 600, 1500, 600});
+    auto* disabled = new Label(&window, "disabled", {0, 1200, 1500, 600});
+    auto* shownAgain = new Label(&window, "shownAgain", {0, 1800, 1500, 600});
+    hidden->hide();
+    disabled->setEnabled(false);
+    shownAgain->hide();
+    shownAgain->show();
+    if (windowShown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    if (windowHiddenAgain)
+        window.hide();
+    window.setEnabled(windowEnabled);
+
+    QVERIFY(Visible(untouched));
+    QVERIFY(!Visible(hidden));
+    QVERIFY(Visible(shownAgain));
+    QVERIFY(Enabled(untouched));
+    QVERIFY(Enabled(hidden));
+    QVERIFY(!Enabled(disabled));
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
