@@ -1,11 +1,9 @@
 #include "board/frmTrqMV.h"
-#include "state/settings_file.h"
+#include "support/settings_file_helpers.h"
 #include "support/test_program.h"
 
 #include <QFile>
 #include <QTest>
-
-using Flags = QList<bool>; // lines 4 to 10, in line order
 
 namespace {
 
@@ -17,25 +15,10 @@ const QString NoPicture = "<text file>";
 const QStringList FullFile{"", "/fotos/", "2", "1", "0", "0", "1", "1", "0", "1", "7"};
 const Flags FullFileFlags{true, false, false, true, true, false, true};
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
-
 QStringList withLine(QStringList lines, int number, const QString& text)
 {
     lines[number - 1] = text;
     return lines;
-}
-
-Flags flagsOf(const basVariables& vars)
-{
-    Flags flags;
-    for (Flag basVariables::* flag : FlagLines)
-        flags.append(vars.*flag);
-    return flags;
 }
 
 }
@@ -62,33 +45,32 @@ void tst_frmTrqMV_settings::readSettings_data()
     QTest::addColumn<Flags>("flags");
     QTest::addColumn<int>("theme");
 
-    const auto crlf = [](const QStringList& lines) { return (lines.join("\r\n") + "\r\n").toUtf8(); };
     const Flags none(7, false);
     QTest::newRow("no file leaves everything as before")
         << false << QByteArray() << false << false << "/antes.jpg" << int(StyleNegro) << none << 5;
     QTest::newRow("a full file without picture")
-        << true << crlf(FullFile) << true << false << "" << int(StyleColores) << FullFileFlags << 7;
+        << true << crlfLines(FullFile) << true << false << "" << int(StyleColores) << FullFileFlags << 7;
     QTest::newRow("picture shown as background")
-        << true << crlf(withLine(FullFile, 1, Picture)) << true << true << Picture << int(StyleColores)
+        << true << crlfLines(withLine(FullFile, 1, Picture)) << true << true << Picture << int(StyleColores)
         << FullFileFlags << 7;
     QTest::newRow("a missing picture fails but the options apply")
-        << true << crlf(withLine(FullFile, 1, MissingPicture)) << false << false << MissingPicture
+        << true << crlfLines(withLine(FullFile, 1, MissingPicture)) << false << false << MissingPicture
         << int(StyleColores) << FullFileFlags << 7;
     QTest::newRow("a file that is no picture fails but the options apply")
-        << true << crlf(withLine(FullFile, 1, NoPicture)) << false << false << NoPicture << int(StyleColores)
+        << true << crlfLines(withLine(FullFile, 1, NoPicture)) << false << false << NoPicture << int(StyleColores)
         << FullFileFlags << 7;
     QTest::newRow("line 11 not a number fails after style and flags")
-        << true << crlf(withLine(FullFile, 11, "abc")) << false << false << "" << int(StyleColores)
+        << true << crlfLines(withLine(FullFile, 11, "abc")) << false << false << "" << int(StyleColores)
         << FullFileFlags << 5;
     QTest::newRow("line 11 out of range keeps the theme")
-        << true << crlf(withLine(FullFile, 11, "21")) << true << false << "" << int(StyleColores) << FullFileFlags
+        << true << crlfLines(withLine(FullFile, 11, "21")) << true << false << "" << int(StyleColores) << FullFileFlags
         << 5;
     QTest::newRow("10 lines fail at the missing line 11")
-        << true << crlf(FullFile.first(10)) << false << false << "" << int(StyleColores) << FullFileFlags << 5;
+        << true << crlfLines(FullFile.first(10)) << false << false << "" << int(StyleColores) << FullFileFlags << 5;
     QTest::newRow("an empty file fails with the style reset")
         << true << QByteArray() << false << false << "" << int(StyleLibre) << none << 5;
     QTest::newRow("12 lines: the extra line is ignored")
-        << true << crlf(FullFile + QStringList{"9"}) << true << false << "" << int(StyleColores) << FullFileFlags
+        << true << crlfLines(FullFile + QStringList{"9"}) << true << false << "" << int(StyleColores) << FullFileFlags
         << 7;
     QTest::newRow("LF line ends") << true << (FullFile.join('\n') + '\n').toUtf8() << true << false << ""
                                   << int(StyleColores) << FullFileFlags << 7;
@@ -144,7 +126,7 @@ void tst_frmTrqMV_settings::linesPassThroughList1()
     QStringList lines;
     for (int number = 1; number <= 12; ++number)
         lines.append(QString("línea %1").arg(number));
-    writeFile(fixture.settingsPath(), (lines.join("\r\n") + "\r\n").toUtf8());
+    writeFile(fixture.settingsPath(), crlfLines(lines));
     frmTrqMV board(*fixture.program);
     board.readSettings();
     QCOMPARE(board.List1->count(), SettingsLineCount);

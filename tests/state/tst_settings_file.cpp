@@ -1,51 +1,16 @@
-#include "state/settings_file.h"
+#include "support/settings_file_helpers.h"
 #include "support/test_program.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-using Flags = QList<bool>; // lines 4 to 10, in line order
-
 namespace {
 
 const QString SaveFailedText = "No se pudo guardar, intente más tarde";
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
-
-QByteArray fileContent(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray crlfLines(const QStringList& lines)
-{
-    return (lines.join("\r\n") + "\r\n").toUtf8();
-}
-
-Flags flagsOf(const basVariables& vars)
-{
-    Flags flags;
-    for (Flag basVariables::* flag : FlagLines)
-        flags.append(vars.*flag);
-    return flags;
-}
-
-void setFlags(basVariables& vars, const Flags& flags)
-{
-    for (size_t i = 0; i < FlagLines.size(); ++i)
-        vars.*FlagLines[i] = flags[int(i)];
-}
 
 // Every file write of the process stops after a few bytes while this lives, as on a full disk.
 class FullDisk {
