@@ -1,0 +1,86 @@
+#include "state/settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+// Far beyond any path, so that only a file that is not ours is refused for its length.
+constexpr qint64 MaxLineBytes = 64 * 1024;
+
+QString withoutLineEnd(QByteArray line)
+{
+    if (line.endsWith('\n'))
+        line.chop(line.endsWith("\r\n") ? 2 : 1);
+    return QString::fromUtf8(line);
+}
+
+Integer designStyleOf(const QString& line)
+{
+    for (Integer style : {StyleNormal, StyleColores, StyleNegro})
+        if (line == QString::number(style))
+            return style;
+    return StyleLibre;
+}
+
+// Decimal digits with an optional sign; nothing else, not even blanks.
+bool isWholeNumber(QStringView text)
+{
+    if (text.startsWith(u'+') || text.startsWith(u'-'))
+        text = text.sliced(1);
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+}
+
+std::optional<QStringList> readSettingsLines(const QString& path)
+{
+    // A folder cannot be read, and a fifo or a device might never come to an end.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList lines;
+    while (lines.size() < SettingsLineCount && !file.atEnd()) {
+        const QByteArray line = file.readLine(MaxLineBytes);
+        const bool cutShort = !line.endsWith('\n') && !file.atEnd();
+        if (cutShort || file.error() != QFile::NoError)
+            return std::nullopt;
+        lines.append(withoutLineEnd(line));
+    }
+    return lines;
+}
+
+bool writeSettingsFile(const QString& path, const QByteArray& content)
+{
+    // On a fresh account even the folder of the settings may be missing.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (a full disk) shows in the count: commit() alone misses
+    // a failure of the flush it makes while closing, and would put a cut-short file in place.
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(content) == content.size()
+           && file.commit();
+}
+
+bool applyConfLines(basVariables& vars, Integer themeCount)
+{
+    vars.DesignStyle = designStyleOf(vars.ConfLine[3]);
+    for (size_t i = 0; i < FlagLines.size(); ++i)
+        if (vars.ConfLine[FirstFlagLine + int(i)] == u"1")
+            vars.*FlagLines[i] = true;
+
+    const QString& themeLine = vars.ConfLine[11];
+    if (!isWholeNumber(themeLine))
+        return false;
+    bool fits = false; // a number too long for an int lies outside the range anyway
+    const int theme = themeLine.toInt(&fits);
+    if (fits && theme >= 0 && theme <= themeCount)
+        vars.ThemeIndex = Integer(theme);
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "state/basVariables.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// The settings file carries the options and the look of the board from one run to the next:
+// 11 lines, each ended by CR LF, in this order: the background picture's path, the picture
+// browser's folder, the letter-cell style's digit, the seven flags as "1" or "0", and the
+// theme index.
+inline constexpr int SettingsLineCount = 11;
+inline constexpr int FirstFlagLine = 4;
+
+// The flags of lines 4 to 10, in line order.
+inline constexpr std::array<Flag basVariables::*, 7> FlagLines{
+    &basVariables::TransparentCells, &basVariables::WhiteLetters, &basVariables::WhiteLines,
+    &basVariables::ShowSteps,        &basVariables::SoundsOn,     &basVariables::AutoWord,
+    &basVariables::AnimatedStatus};
+
+// The file's lines without their line ends (CR LF, or LF alone), at most the first 11.
+// Nothing when it cannot be read: it is missing, no plain file, or has a line far longer
+// than any path.
+std::optional<QStringList> readSettingsLines(const QString& path);
+
+// Puts the content in the file's place in one step, creating its folder when needed; a write
+// that fails leaves the old file as it was. False on failure.
+bool writeSettingsFile(const QString& path, const QByteArray& content);
+
+// Applies ConfLine 3 to 11 to the style, the flags and the theme index. A flag is only ever
+// switched on here, and a theme index outside 0 to themeCount is passed over. False when
+// line 11 is not a whole number.
+bool applyConfLines(basVariables& vars, Integer themeCount);

@@ -1,0 +1,178 @@
+#include "board/frmTrqMV.h"
+#include "support/settings_file_helpers.h"
+#include "support/test_program.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// Placeholders for line 1, replaced by real paths in the test's folder.
+const QString Picture = "<picture>";
+const QString MissingPicture = "<missing picture>";
+const QString NoPicture = "<text file>";
+
+const QStringList FullFile{"", "/fotos/", "2", "1", "0", "0", "1", "1", "0", "1", "7"};
+const Flags FullFileFlags{true, false, false, true, true, false, true};
+
+QStringList withLine(QStringList lines, int number, const QString& text)
+{
+    lines[number - 1] = text;
+    return lines;
+}
+
+}
+
+class tst_frmTrqMV_settings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readSettings_data();
+    void readSettings();
+    void linesPassThroughList1();
+    void secondReadKeepsTrueFlags();
+    void whatTheWriteStoresTheReadTakesBack();
+};
+
+void tst_frmTrqMV_settings::readSettings_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QByteArray>("content"); // with a placeholder for line 1
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<QString>("picturePath");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<Flags>("flags");
+    QTest::addColumn<int>("theme");
+
+    const Flags none(7, false);
+    QTest::newRow("no file leaves everything as before")
+        << false << QByteArray() << false << false << "/antes.jpg" << int(StyleNegro) << none << 5;
+    QTest::newRow("a full file without picture")
+        << true << crlfLines(FullFile) << true << false << "" << int(StyleColores) << FullFileFlags << 7;
+    QTest::newRow("picture shown as background")
+        << true << crlfLines(withLine(FullFile, 1, Picture)) << true << true << Picture << int(StyleColores)
+        << FullFileFlags << 7;
+    QTest::newRow("a missing picture fails but the options apply")
+        << true << crlfLines(withLine(FullFile, 1, MissingPicture)) << false << false << MissingPicture
+        << int(StyleColores) << FullFileFlags << 7;
+    QTest::newRow("a file that is no picture fails but the options apply")
+        << true << crlfLines(withLine(FullFile, 1, NoPicture)) << false << false << NoPicture << int(StyleColores)
+        << FullFileFlags << 7;
+    QTest::newRow("line 11 not a number fails after style and flags")
+        << true << crlfLines(withLine(FullFile, 11, "abc")) << false << false << "" << int(StyleColores)
+        << FullFileFlags << 5;
+    QTest::newRow("line 11 out of range keeps the theme")
+        << true << crlfLines(withLine(FullFile, 11, "21")) << true << false << "" << int(StyleColores) << FullFileFlags
+        << 5;
+    QTest::newRow("10 lines fail at the missing line 11")
+        << true << crlfLines(FullFile.first(10)) << false << false << "" << int(StyleColores) << FullFileFlags << 5;
+    QTest::newRow("an empty file fails with the style reset")
+        << true << QByteArray() << false << false << "" << int(StyleLibre) << none << 5;
+    QTest::newRow("12 lines: the extra line is ignored")
+        << true << crlfLines(FullFile + QStringList{"9"}) << true << false << "" << int(StyleColores) << FullFileFlags
+        << 7;
+    QTest::newRow("LF line ends") << true << (FullFile.join('\n') + '\n').toUtf8() << true << false << ""
+                                  << int(StyleColores) << FullFileFlags << 7;
+}
+
+void tst_frmTrqMV_settings::readSettings()
+{
+    // The read reports failure at the first failing step, and only a file it cannot open leaves the
+    // settings untouched: even with a picture that cannot be loaded, style, flags and theme apply.
+    QFETCH(bool, fileExists);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, succeeds);
+    QFETCH(bool, background);
+    QFETCH(QString, picturePath);
+    QFETCH(int, style);
+    QFETCH(Flags, flags);
+    QFETCH(int, theme);
+    TestProgram fixture;
+    const QString picture = fixture.folder.filePath("playa.jpg");
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture, "JPG"));
+    const QString textFile = fixture.folder.filePath("notas.jpg");
+    writeFile(textFile, "no soy una imagen");
+    const QList<std::pair<QString, QString>> placeholders{
+        {Picture, picture}, {MissingPicture, fixture.folder.filePath("borrada.jpg")}, {NoPicture, textFile}};
+    for (const auto& [placeholder, path] : placeholders) {
+        content.replace(placeholder.toUtf8(), path.toUtf8());
+        picturePath.replace(placeholder, path);
+    }
+    if (fileExists)
+        writeFile(fixture.settingsPath(), content);
+    basVariables& vars = fixture.vars();
+    vars.BackPicturePath = "/antes.jpg";
+    vars.DesignStyle = StyleNegro;
+    vars.ThemeIndex = 5;
+    fixture.words().SetWordLimits();
+    frmTrqMV board(*fixture.program);
+
+    QCOMPARE(board.readSettings(), succeeds);
+
+    QCOMPARE(board.client()->picture().size(), background ? image.size() : QImage().size());
+    QCOMPARE(vars.BackPicturePath, picturePath);
+    QCOMPARE(vars.DesignStyle, style);
+    QCOMPARE(flagsOf(vars), flags);
+    QCOMPARE(vars.ThemeIndex, theme);
+}
+
+void tst_frmTrqMV_settings::linesPassThroughList1()
+{
+    // The hidden list box holds the lines read, the first 11 at most, in file order.
+    TestProgram fixture;
+    QStringList lines;
+    for (int number = 1; number <= 12; ++number)
+        lines.append(QString("línea %1").arg(number));
+    writeFile(fixture.settingsPath(), crlfLines(lines));
+    frmTrqMV board(*fixture.program);
+    board.readSettings();
+    QCOMPARE(board.List1->count(), SettingsLineCount);
+    QCOMPARE(board.List1->item(0)->text(), "línea 1");
+    QCOMPARE(board.List1->item(10)->text(), "línea 11");
+    QCOMPARE(fixture.vars().BrowseFolder, "línea 2");
+    QVERIFY(!Visible(board.List1));
+}
+
+void tst_frmTrqMV_settings::secondReadKeepsTrueFlags()
+{
+    // A main window loaded again in the same run keeps every flag that is True, whatever the file holds.
+    TestProgram fixture;
+    fixture.words().SetWordLimits();
+    writeFile(fixture.settingsPath(), "\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n");
+    QVERIFY(frmTrqMV(*fixture.program).readSettings());
+    writeFile(fixture.settingsPath(), "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n4\r\n");
+    QVERIFY(frmTrqMV(*fixture.program).readSettings());
+    QCOMPARE(flagsOf(fixture.vars()), Flags(7, true));
+    QCOMPARE(fixture.vars().DesignStyle, StyleLibre);
+    QCOMPARE(fixture.vars().ThemeIndex, 4);
+}
+
+void tst_frmTrqMV_settings::whatTheWriteStoresTheReadTakesBack()
+{
+    // Settings written in one run come back in the next.
+    TestProgram fixture;
+    basVariables& vars = fixture.vars();
+    vars.BrowseFolder = "/home/josé/Imágenes/";
+    vars.DesignStyle = StyleNegro;
+    vars.WhiteLetters = true;
+    vars.AutoWord = true;
+    vars.ThemeIndex = 20;
+    vars.ConfSave();
+
+    TestProgram nextRun;
+    QFile::copy(fixture.settingsPath(), nextRun.settingsPath());
+    nextRun.words().SetWordLimits();
+    QVERIFY(frmTrqMV(*nextRun.program).readSettings());
+    const basVariables& read = nextRun.vars();
+    QCOMPARE(read.BackPicturePath, "");
+    QCOMPARE(read.BrowseFolder, "/home/josé/Imágenes/");
+    QCOMPARE(read.DesignStyle, StyleNegro);
+    QCOMPARE(flagsOf(read), (Flags{false, true, false, false, false, true, false}));
+    QCOMPARE(read.ThemeIndex, 20);
+}
+
+QTEST_MAIN(tst_frmTrqMV_settings)
+#include "tst_frmTrqMV_settings.moc"

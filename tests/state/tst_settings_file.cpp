@@ -1,0 +1,355 @@
+#include "support/settings_file_helpers.h"
+#include "support/test_program.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QString SaveFailedText = "No se pudo guardar, intente más tarde";
+
+// Every file write of the process stops after a few bytes while this lives, as on a full disk.
+class FullDisk {
+public:
+    FullDisk()
+        : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_oldLimit);
+        rlimit limit = m_oldLimit;
+        limit.rlim_cur = 8;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_oldLimit);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    void (*m_oldHandler)(int);
+    rlimit m_oldLimit{};
+};
+
+enum class Obstacle { FolderInFilesPlace, FileInFoldersPlace, FullDisk };
+
+}
+
+Q_DECLARE_METATYPE(Obstacle)
+
+class tst_settings_file : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ConfSave_data();
+    void ConfSave();
+    void ConfSaveReplacesALongerFile();
+    void ConfSaveCreatesAMissingFolder();
+    void failedWrite_data();
+    void failedWrite();
+    void LoadThemeNamesWritesEachTime();
+    void readLines_data();
+    void readLines();
+    void unreadableFile_data();
+    void unreadableFile();
+    void styleLine_data();
+    void styleLine();
+    void flagLines_data();
+    void flagLines();
+    void trueFlagsStayTrue();
+    void themeLine_data();
+    void themeLine();
+};
+
+void tst_settings_file::ConfSave_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<Flags>("flags");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("the 34 bytes of the example")
+        << "" << "C:\\" << 2 << Flags{false, false, true, true, true, false, true} << 7
+        << QByteArray::fromHex("0D0A433A5C0D0A320D0A300D0A300D0A310D0A310D0A310D0A300D0A310D0A370D0A");
+    QTest::newRow("all seven flags True")
+        << "/home/ana/fondos/playa.jpg" << "/home/ana/fondos/" << 3 << Flags(7, true) << 20
+        << QByteArray("/home/ana/fondos/playa.jpg\r\n/home/ana/fondos/\r\n3\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n20\r\n");
+    QTest::newRow("all seven flags False, accented path in UTF-8")
+        << "/home/josé/año.jpg" << "" << 0 << Flags(7, false) << 0
+        << QByteArray("/home/jos\xc3\xa9/a\xc3\xb1o.jpg\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+}
+
+void tst_settings_file::ConfSave()
+{
+    // The write puts the variables into 11 lines ended by CR LF, and keeps lines 3 to 11 in ConfLine.
+    QFETCH(QString, picture);
+    QFETCH(QString, folder);
+    QFETCH(int, style);
+    QFETCH(Flags, flags);
+    QFETCH(int, theme);
+    QFETCH(QByteArray, bytes);
+    TestProgram fixture;
+    basVariables& vars = fixture.vars();
+    vars.BackPicturePath = picture;
+    vars.BrowseFolder = folder;
+    vars.DesignStyle = Integer(style);
+    setFlags(vars, flags);
+    vars.ThemeIndex = Integer(theme);
+
+    vars.ConfSave();
+
+    QCOMPARE(fileContent(fixture.settingsPath()), bytes);
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (int line = 3; line <= SettingsLineCount; ++line)
+        QCOMPARE(vars.ConfLine[line], QString::fromUtf8(lines[line - 1].chopped(1)));
+    QVERIFY(fixture.messages->shown.isEmpty());
+}
+
+void tst_settings_file::ConfSaveReplacesALongerFile()
+{
+    // A file of 12 lines, or any older content, is replaced by the 11 lines of the write.
+    TestProgram fixture;
+    writeFile(fixture.settingsPath(), QByteArray("x\r\n").repeated(12));
+    fixture.vars().ConfSave();
+    QCOMPARE(fileContent(fixture.settingsPath()), QByteArray("\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"));
+}
+
+void tst_settings_file::ConfSaveCreatesAMissingFolder()
+{
+    // On a fresh account the settings folder does not exist yet; the first write makes it.
+    TestProgram fixture;
+    QVERIFY(fixture.folder.remove());
+    fixture.vars().ConfSave();
+    QCOMPARE(fileContent(fixture.settingsPath()).count('\n'), SettingsLineCount);
+    QVERIFY(fixture.messages->shown.isEmpty());
+}
+
+void tst_settings_file::failedWrite_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::newRow("a folder in the file's place") << Obstacle::FolderInFilesPlace;
+    QTest::newRow("a file in the folder's place") << Obstacle::FileInFoldersPlace;
+    QTest::newRow("a full disk keeps the old file whole") << Obstacle::FullDisk;
+}
+
+void tst_settings_file::failedWrite()
+{
+    // A write that fails tells the player, alters no setting, and leaves what was there as it was.
+    QFETCH(Obstacle, obstacle);
+    TestProgram fixture;
+    const QString path = fixture.settingsPath();
+    const QString folder = fixture.folder.path();
+    const QByteArray oldContent = crlfLines({"/old.jpg", "/", "1", "1", "0", "0", "1", "0", "0", "1", "5"});
+    fixture.vars().ThemeIndex = 9;
+
+    switch (obstacle) {
+    case Obstacle::FolderInFilesPlace:
+        QVERIFY(QDir().mkdir(path));
+        fixture.vars().ConfSave();
+        QVERIFY(QFileInfo(path).isDir());
+        break;
+    case Obstacle::FileInFoldersPlace:
+        QVERIFY(fixture.folder.remove());
+        writeFile(folder, oldContent);
+        fixture.vars().ConfSave();
+        QCOMPARE(fileContent(folder), oldContent);
+        break;
+    case Obstacle::FullDisk: {
+        writeFile(path, oldContent);
+        {
+            FullDisk fullDisk;
+            fixture.vars().ConfSave();
+        }
+        QCOMPARE(fileContent(path), oldContent);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Trelquin.txt"});
+        break;
+    }
+    }
+
+    QCOMPARE(fixture.messages->texts(), QStringList{SaveFailedText});
+    QCOMPARE(fixture.messages->shown.first().kind, "information");
+    QCOMPARE(fixture.vars().ConfLine[11], "9");
+}
+
+void tst_settings_file::LoadThemeNamesWritesEachTime()
+{
+    // Every theme a word dialog shows rewrites the file, even with nothing altered since.
+    TestProgram fixture;
+    fixture.vars().ThemeIndex = 12;
+    for (int shown = 1; shown <= 2; ++shown) {
+        QFile::remove(fixture.settingsPath());
+        fixture.words().LoadThemeNames();
+        QVERIFY(fileContent(fixture.settingsPath()).endsWith("\r\n12\r\n"));
+    }
+}
+
+void tst_settings_file::readLines_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("lines");
+
+    const QByteArray junk(200 * 1024, 'x');
+    QTest::newRow("CR LF line ends") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("LF line ends") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("last line without line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("a lone CR is text") << QByteArray("a\rb\r\n") << QStringList{"a\rb"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("empty lines") << QByteArray("\r\n\r\n") << QStringList{"", ""};
+    QTest::newRow("reading stops after line 11") << QByteArray("1\r\n").repeated(12) + junk << QStringList(11, "1");
+    QTest::newRow("NUL bytes are text") << QByteArray("a\0b\r\n", 5) << QStringList{QString(QChar(u'a')) + QChar(0) + 'b'};
+    QTest::newRow("UTF-8 text") << QByteArray("/home/jos\xc3\xa9\r\n") << QStringList{"/home/josé"};
+    QTest::newRow("invalid UTF-8 gives replacement characters") << QByteArray("\xff\xc3\r\n") << QStringList{"\uFFFD\uFFFD"};
+    QTest::newRow("a long path is one line") << QByteArray(5000, 'p') + "\r\n" << QStringList{QString(5000, 'p')};
+}
+
+void tst_settings_file::readLines()
+{
+    // Lines end at CR LF or at LF alone, and only the first 11 are read.
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, lines);
+    TestProgram fixture;
+    writeFile(fixture.settingsPath(), content);
+    QCOMPARE(readSettingsLines(fixture.settingsPath()), std::optional<QStringList>(lines));
+}
+
+void tst_settings_file::unreadableFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no file") << "missing";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a fifo without writer") << "fifo";
+    QTest::newRow("a link to an endless device") << "device";
+    QTest::newRow("a line far longer than any path") << "long line";
+}
+
+void tst_settings_file::unreadableFile()
+{
+    // What cannot be read as a settings file fails at once, without waiting on it or reading it all.
+    QFETCH(QString, kind);
+    TestProgram fixture;
+    const QString path = fixture.settingsPath();
+    if (kind == "folder")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", path));
+    else if (kind == "long line")
+        writeFile(path, QByteArray(1024 * 1024, 'p') + "\r\n");
+    QCOMPARE(readSettingsLines(path), std::nullopt);
+}
+
+void tst_settings_file::styleLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::newRow("0 LIBRE") << "0" << int(StyleLibre);
+    QTest::newRow("1 NORMAL") << "1" << int(StyleNormal);
+    QTest::newRow("2 COLORES") << "2" << int(StyleColores);
+    QTest::newRow("3 NEGRO") << "3" << int(StyleNegro);
+    QTest::newRow("4 gives LIBRE") << "4" << int(StyleLibre);
+    QTest::newRow("empty gives LIBRE") << "" << int(StyleLibre);
+    QTest::newRow("x gives LIBRE") << "x" << int(StyleLibre);
+    QTest::newRow("blank before the digit gives LIBRE") << " 2" << int(StyleLibre);
+}
+
+void tst_settings_file::styleLine()
+{
+    // Line 3 sets the cell style at every read: its digit, or LIBRE for any other text.
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    TestProgram fixture;
+    basVariables& vars = fixture.vars();
+    vars.DesignStyle = StyleNegro;
+    vars.ConfLine[3] = text;
+    vars.ConfLine[11] = "0";
+    QVERIFY(applyConfLines(vars, 20));
+    QCOMPARE(vars.DesignStyle, style);
+}
+
+void tst_settings_file::flagLines_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("switchedOn");
+    const char* names[] = {"TransparentCells", "WhiteLetters", "WhiteLines", "ShowSteps",
+                           "SoundsOn",         "AutoWord",     "AnimatedStatus"};
+    for (int line = FirstFlagLine; line < FirstFlagLine + int(FlagLines.size()); ++line)
+        QTest::addRow("line %d \"1\" switches on %s", line, names[line - FirstFlagLine]) << line << "1" << true;
+    for (const char* text : {"0", "", " 1", "1 ", "01", "-1", "True"})
+        QTest::addRow("\"%s\" switches nothing on", text) << 8 << text << false;
+}
+
+void tst_settings_file::flagLines()
+{
+    // Only a line that is exactly "1" switches its own flag on, and no other.
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(bool, switchedOn);
+    TestProgram fixture;
+    basVariables& vars = fixture.vars();
+    vars.ConfLine[line] = text;
+    vars.ConfLine[11] = "0";
+    QVERIFY(applyConfLines(vars, 20));
+    Flags expected(7, false);
+    expected[line - FirstFlagLine] = switchedOn;
+    QCOMPARE(flagsOf(vars), expected);
+}
+
+void tst_settings_file::trueFlagsStayTrue()
+{
+    // Applying the lines never switches a flag off, whatever its line holds.
+    TestProgram fixture;
+    basVariables& vars = fixture.vars();
+    setFlags(vars, Flags(7, true));
+    for (int line = FirstFlagLine; line < FirstFlagLine + int(FlagLines.size()); ++line)
+        vars.ConfLine[line] = "0";
+    vars.ConfLine[11] = "0";
+    QVERIFY(applyConfLines(vars, 20));
+    QCOMPARE(flagsOf(vars), Flags(7, true));
+}
+
+void tst_settings_file::themeLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<int>("theme");
+    QTest::newRow("0, the hidden theme") << "0" << true << 0;
+    QTest::newRow("7") << "7" << true << 7;
+    QTest::newRow("20, the last theme") << "20" << true << 20;
+    QTest::newRow("21 leaves the theme") << "21" << true << 5;
+    QTest::newRow("-1 leaves the theme") << "-1" << true << 5;
+    QTest::newRow("a number too long for any integer leaves the theme") << "99999999999999999999" << true << 5;
+    QTest::newRow("abc fails") << "abc" << false << 5;
+    QTest::newRow("empty fails") << "" << false << 5;
+    QTest::newRow("a digit and a letter fail") << "7x" << false << 5;
+}
+
+void tst_settings_file::themeLine()
+{
+    // Line 11 selects a theme from 0 to ThemeCount; any other number is passed over, and a
+    // text that is no number fails after the style and the flags took effect.
+    QFETCH(QString, text);
+    QFETCH(bool, applied);
+    QFETCH(int, theme);
+    TestProgram fixture;
+    basVariables& vars = fixture.vars();
+    vars.ThemeIndex = 5;
+    vars.ConfLine[3] = "2";
+    vars.ConfLine[7] = "1";
+    vars.ConfLine[11] = text;
+    QCOMPARE(applyConfLines(vars, 20), applied);
+    QCOMPARE(vars.ThemeIndex, theme);
+    QCOMPARE(vars.DesignStyle, StyleColores);
+    QVERIFY(vars.ShowSteps);
+}
+
+QTEST_MAIN(tst_settings_file)
+#include "tst_settings_file.moc"
