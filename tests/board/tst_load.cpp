@@ -1,7 +1,7 @@
 #include "board/frmTrqMV.h"
+#include "support/settings_file_helpers.h"
 #include "support/test_program.h"
 
-#include <QFile>
 #include <QTest>
 
 namespace {
@@ -15,14 +15,6 @@ QStringList settingsLines(const QString& picture, const QString& steps, const QS
                           const QString& animated, const QString& theme)
 {
     return {picture, "", "2", "0", "0", "0", steps, sounds, autoWord, animated, theme};
-}
-
-void writeSettings(const QString& path, const QStringList& lines)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    for (const QString& line : lines)
-        file.write(line.toLatin1() + "\r\n");
 }
 
 struct Ticks {
@@ -101,7 +93,7 @@ void tst_Load::settingsFile()
     QFETCH(int, themeIndex);
     TestProgram test;
     lines.replaceInStrings("{missing}", test.folder.filePath("borrada.jpg"));
-    writeSettings(test.settingsPath(), lines);
+    writeFile(test.settingsPath(), crlfLines(lines));
 
     frmTrqMV* board = test.program->form<frmTrqMV>();
     QCOMPARE(board->lblStatus->backColor(), readWell ? QColor(0, 0, 255) : QColor(255, 0, 0));
