@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     QApplication::setApplicationName("Trelquin Mirvane");
+    // Message boxes wear the program's icon as its windows do.
     QApplication::setWindowIcon(QIcon(":/icon.png"));
     // The program ends when its last window unloads, not when the last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -63,9 +63,7 @@ frmTrqMV::frmTrqMV(Program& program)
     : Form(program, "frmTrqMV", QSize(12255, 5295))
 {
     setWindowTitle("TRELQUIN MIRVANE");
-    setWindowIcon(QIcon(":/icon.png"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setTitleButtons(TitleButtons::MinimiseAndClose);
     // Lower-lying controls first: labels, shapes and lines, then buttons, boxes and frames.
     createGameArea();
     createGallowsPanel();

@@ -69,6 +69,16 @@ QMenuBar* Form::addMenuBar()
     return bar;
 }
 
+void Form::setTitleButtons(TitleButtons buttons)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (buttons == TitleButtons::MinimiseAndClose)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    // Every window wears the program's icon.
+    setWindowIcon(QIcon(":/icon.png"));
+}
+
 bool Form::unload()
 {
     return close();

@@ -56,6 +56,9 @@ public:
     void centerOver(QWidget* owner) { m_owner = owner; }
 
 protected:
+    // The game's windows have a fixed size and so never a maximise button.
+    enum class TitleButtons { CloseOnly, MinimiseAndClose };
+    void setTitleButtons(TitleButtons buttons);
     QMenuBar* addMenuBar();
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

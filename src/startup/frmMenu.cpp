@@ -38,9 +38,7 @@ frmMenu::frmMenu(Program& program)
     : Form(program, "frmMenu", QSize(5175, 2415))
 {
     setWindowTitle("TRELQUIN MIRVANE");
-    setWindowIcon(QIcon(":/icon.png"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setTitleButtons(TitleButtons::MinimiseAndClose);
     QWidget* area = client();
 
     lblMenu = new Label(area, "lblMenu", {240, 120, 4695, 495}, "¿Cuántos jugadores jugarán?");

@@ -45,8 +45,7 @@ WordDialog::WordDialog(Program& program, const QString& name, const Places& plac
     , m_zero(zero)
 {
     setWindowTitle("Tema: (Ninguno)");
-    setWindowIcon(QIcon(":/icon.png"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setTitleButtons(TitleButtons::CloseOnly);
 
     // Back to front, so that each control lies over the ones listed after it.
     QWidget* area = client();
