@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # What the board costs while it waits for the player: starts a built game on an X server of
-# its own, leaves it on the board, then prints the CPU it used as a share of one core and
-# its resident memory.
+# its own, clicks through the menu ("1") and the word dialog ("JUGAR", "OK") into a running
+# game, leaves it there, then prints the CPU it used as a share of one core and its resident
+# memory. Needs Xvfb and xdotool.
 #   bench/idle_board.sh [path to trelquin]    (default build/trelquin; build it yourself first)
-# Environment: IDLE_SECONDS (30), SETTLE_SECONDS (3, start-up left out of the measure).
+# Environment: IDLE_SECONDS (30), SETTLE_SECONDS (3, start-up left out of the measure),
+# SCREENSHOT (a PNG path: what the screen showed at the end, to check the game was running).
 set -euo pipefail
 
 game=${1:-build/trelquin}
@@ -11,7 +13,9 @@ idle_seconds=${IDLE_SECONDS:-30}
 settle_seconds=${SETTLE_SECONDS:-3}
 
 [ -x "$game" ] || { echo "no built game at $game" >&2; exit 2; }
-command -v Xvfb >/dev/null || { echo "Xvfb is needed" >&2; exit 2; }
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 2; }
+done
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -32,11 +36,25 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-display=:$(head -n 1 "$work/display")
+export DISPLAY=:$(head -n 1 "$work/display")
 
 # A settings folder of its own, so that the player's options play no part.
-DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work "$game" >/dev/null 2>&1 &
+QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work "$game" >/dev/null 2>&1 &
 game_pid=$!
+# Clicks at a place in twips of the client area of the window whose title matches; the
+# client area lies at the bottom of the window, under its menu bar if it has one.
+click_in() {
+    local title=$1 x_twips=$2 y_twips=$3 client_height_twips=$4
+    local window
+    window=$(xdotool search --sync --onlyvisible --name "$title" | tail -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + x_twips / 15)) $((Y + HEIGHT - client_height_twips / 15 + y_twips / 15)) click 1
+    sleep 0.5
+}
+sleep 2.5                                     # the splash fills its bar, then the menu shows
+click_in "^TRELQUIN MIRVANE$" 780 1140 2415   # the square "1"
+click_in "^TRELQUIN MIRVANE$" 10440 4710 5295 # "JUGAR"
+click_in "^Tema" 8340 1260 1575               # the word dialog's "OK"
 sleep "$settle_seconds"
 kill -0 "$game_pid" 2>/dev/null || { echo "the game ended during start-up" >&2; exit 1; }
 
@@ -51,6 +69,7 @@ sleep "$idle_seconds"
 ticks_after=$(cpu_ticks)
 end_ns=$(now_ns)
 rss_kib=$(awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status")
+[ -n "${SCREENSHOT:-}" ] && import -window root "$SCREENSHOT"
 
 awk -v ticks=$((ticks_after - ticks_before)) -v hz="$ticks_per_second" \
     -v ns=$((end_ns - start_ns)) -v rss="$rss_kib" 'BEGIN {

@@ -75,6 +75,9 @@ WordDialog::WordDialog(Program& program, const QString& name, const Places& plac
     cmdIzq = whiteButton(area, "cmdIzq", places.previous, "<", " Izquierda ");
     cmdDer = whiteButton(area, "cmdDer", places.next, ">", " Derecha ");
     cmdOther = whiteButton(area, "cmdOther", places.otherWord, {}, " Otra Palabra ");
+    cmdOther->setIcon(QIcon(":/otra_palabra.png"));
+    // The picture is larger than its button; it is shown whole, scaled to fit.
+    cmdOther->setIconSize(cmdOther->size() - QSize(6, 6));
 
     connect(cmdOther, &QPushButton::clicked, this, [this] { cmdOther_Click(); });
     connect(cmdDer, &QPushButton::clicked, this, [this] { cmdDer_Click(); });
