@@ -1,4 +1,4 @@
-#include "board/frmTrqMV.h"
+#include "board/board_game.h"
 #include "support/settings_file_helpers.h"
 #include "support/test_program.h"
 
@@ -9,6 +9,8 @@ namespace {
 const QString WithError = " La Personalización Se Cargó Con Error ";
 const QString WithoutError = " La Personalización Se Cargó Sin Error ";
 const QString ExitQuestion = "Se cerrará todo el juego, ¿Está seguro?";
+// The theme of an earlier game, which a line 11 that is no number must leave alone.
+constexpr int ThemeBefore = 5;
 
 // A settings file: the picture, no folder, style 2, the appearance flags off, the four options, the theme.
 QStringList settingsLines(const QString& picture, const QString& steps, const QString& sounds, const QString& autoWord,
@@ -48,6 +50,7 @@ private slots:
     void firstStartWithoutSettings();
     void settingsFile_data();
     void settingsFile();
+    void boardKeepsItsDesignSize();
     void closeAsksAndYesEndsTheProgram();
     void closeAnsweredNoKeepsTheWindow();
     void closeWithoutQuestionWhenBackToMenu();
@@ -80,7 +83,7 @@ void tst_Load::settingsFile_data()
     QTest::newRow("line 1 names a deleted picture")
         << settingsLines("{missing}", "1", "1", "1", "1", "7") << false << Ticks{} << true << 7;
     QTest::newRow("line 11 is no number")
-        << settingsLines("", "1", "1", "1", "1", "abc") << false << Ticks{} << true << 0;
+        << settingsLines("", "1", "1", "1", "1", "abc") << false << Ticks{} << true << ThemeBefore;
 }
 
 void tst_Load::settingsFile()
@@ -94,6 +97,7 @@ void tst_Load::settingsFile()
     TestProgram test;
     lines.replaceInStrings("{missing}", test.folder.filePath("borrada.jpg"));
     writeFile(test.settingsPath(), crlfLines(lines));
+    test.vars().ThemeIndex = ThemeBefore;
 
     frmTrqMV* board = test.program->form<frmTrqMV>();
     QCOMPARE(board->lblStatus->backColor(), readWell ? QColor(0, 0, 255) : QColor(255, 0, 0));
@@ -104,9 +108,23 @@ void tst_Load::settingsFile()
     QCOMPARE(int(test.vars().ThemeIndex), themeIndex);
 }
 
+void tst_Load::boardKeepsItsDesignSize()
+{
+    // The board opens at its design size and cannot be stretched or maximised; it can be minimised.
+    TestProgram test;
+    frmTrqMV* board = test.program->form<frmTrqMV>();
+    board->show();
+    QCOMPARE(board->client()->size(), QSize(px(12255), px(5295)));
+    const QSize designSize = board->size();
+    board->resize(designSize + QSize(120, 80));
+    QCOMPARE(board->size(), designSize);
+    QVERIFY(!(board->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(board->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
 void tst_Load::closeAsksAndYesEndsTheProgram()
 {
-    // Closing the board asks first; Yes ends the whole program at once.
+    // Closing the board asks first; Yes ends the whole program once, at once, and saves nothing.
     TestProgram test;
     frmTrqMV* board = test.program->form<frmTrqMV>();
     board->show();
@@ -116,20 +134,26 @@ void tst_Load::closeAsksAndYesEndsTheProgram()
     QCOMPARE(test.messages->shown.first().kind, QString("question"));
     QCOMPARE(test.quitCalls, 1);
     QVERIFY(!test.program->loadedForm<frmTrqMV>());
+    QVERIFY(!QFile::exists(test.settingsPath()));
 }
 
 void tst_Load::closeAnsweredNoKeepsTheWindow()
 {
-    // No keeps the board open as it was.
+    // No keeps the board open as it was: the game in progress and every polling timer go on.
     TestProgram test;
     frmTrqMV* board = test.program->form<frmTrqMV>();
     board->show();
+    handOver(test, board, "GATO");
     test.messages->answers.enqueue(false);
     QVERIFY(!board->unload());
     QCOMPARE(test.messages->texts(), QStringList{ExitQuestion});
     QCOMPARE(test.program->loadedForm<frmTrqMV>(), board);
     QVERIFY(board->isVisible());
     QCOMPARE(test.quitCalls, 0);
+    QCOMPARE(test.vars().Phrase, QString("GATO"));
+    QCOMPARE(int(test.vars().Paso), int(PasoLetra));
+    for (const Timer* timer : {board->tmrTrelquin, board->tmrPermit, board->tmrWord, board->tmrDiseño, board->tmrSusp})
+        QVERIFY2(timer->isEnabled(), qPrintable(timer->objectName()));
 }
 
 void tst_Load::closeWithoutQuestionWhenBackToMenu()
