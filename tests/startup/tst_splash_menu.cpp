@@ -4,6 +4,7 @@
 #include "startup/frmMenu.h"
 #include "support/test_program.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTest>
@@ -29,9 +30,9 @@ public:
         QTest::mouseMove(target, point);
     }
     void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-    void type(QWidget* target, char key) { QTest::keyClick(target, key); }
 
-    // Runs steps such as "hover lblMask", "click cmdOption4", "key 7", "key Enter".
+    // Runs steps such as "hover lblMask", "click cmdOption4", "key 7" or "key Enter" typed at
+    // the window, "box Backspace" typed into the digit box.
     void play(const QStringList& steps)
     {
         for (const QString& step : steps) {
@@ -42,7 +43,9 @@ public:
             else if (verb == "click")
                 click(what);
             else if (verb == "key")
-                QTest::keyClick(m_menu, what == "Enter" ? Qt::Key_Return : Qt::Key(what.at(0).unicode()));
+                QTest::keyClick(m_menu, keyOf(what));
+            else if (verb == "box")
+                QTest::keyClick(m_menu->cmdOption4, keyOf(what));
             else
                 QFAIL(qPrintable("unknown step " + step));
         }
@@ -58,6 +61,15 @@ public:
     }
 
 private:
+    static Qt::Key keyOf(const QString& name)
+    {
+        if (name == "Enter")
+            return Qt::Key_Return;
+        if (name == "Backspace")
+            return Qt::Key_Backspace;
+        return Qt::Key(name.at(0).unicode());
+    }
+
     frmMenu* m_menu;
 };
 
@@ -67,11 +79,13 @@ class tst_SplashMenu : public QObject {
     Q_OBJECT
 
 private slots:
+    void splashIsABorderlessLogo();
     void splashLoadGivesDefaultNames();
     void splashTimerRunsFromTheStart();
     void barFillsByFivePerTick();
     void menuShowsOnTheTwentyThirdTick();
 
+    void menuWindowKeepsItsSize();
     void menuLoadLowersBackToMenu();
     void menuLoadColours();
     void hoverLooks_data();
@@ -93,6 +107,17 @@ private:
         return menu;
     }
 };
+
+void tst_SplashMenu::splashIsABorderlessLogo()
+{
+    // The splash has no border, no title bar and no task bar entry, and wears the logo over its upper part.
+    TestProgram test;
+    frmInicio* splash = test.program->form<frmInicio>();
+    QCOMPARE(splash->windowType(), Qt::SplashScreen);
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!splash->ImageLogo->pixmap().isNull());
+    QVERIFY(splash->ImageLogo->hasScaledContents());
+}
 
 void tst_SplashMenu::splashLoadGivesDefaultNames()
 {
@@ -144,6 +169,21 @@ void tst_SplashMenu::menuShowsOnTheTwentyThirdTick()
     QCOMPARE(test.quitCalls, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(splash.isNull());
+}
+
+void tst_SplashMenu::menuWindowKeepsItsSize()
+{
+    // The menu wears the title and the icon, opens at its design size and cannot be stretched or maximised.
+    TestProgram test;
+    frmMenu* menu = shownMenu(test);
+    QCOMPARE(menu->windowTitle(), QString("TRELQUIN MIRVANE"));
+    QVERIFY(!menu->windowIcon().availableSizes().isEmpty());
+    QCOMPARE(menu->client()->size(), QSize(px(5175), px(2415)));
+    const QSize designSize = menu->size();
+    menu->resize(designSize + QSize(120, 80));
+    QCOMPARE(menu->size(), designSize);
+    QVERIFY(!(menu->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(menu->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
 void tst_SplashMenu::menuLoadLowersBackToMenu()
@@ -286,17 +326,21 @@ void tst_SplashMenu::choices()
 void tst_SplashMenu::nothingStarts_data()
 {
     QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("boxText");
 
-    QTest::newRow("key 0") << QStringList{"key 0"};
-    QTest::newRow("a letter") << QStringList{"key A"};
-    QTest::newRow("Enter") << QStringList{"key Enter"};
-    QTest::newRow("+ with the box never hovered") << QStringList{"click lblMask"};
+    QTest::newRow("key 0") << QStringList{"key 0"} << "";
+    QTest::newRow("a letter") << QStringList{"key A"} << "";
+    QTest::newRow("Enter") << QStringList{"key Enter"} << "";
+    QTest::newRow("+ with the box never hovered") << QStringList{"click lblMask"} << "";
+    QTest::newRow("a 0 in the digit box")
+        << QStringList{"hover lblMask", "hover cmdOption4", "box Backspace", "box 0", "click cmdOption4"} << "0";
 }
 
 void tst_SplashMenu::nothingStarts()
 {
     // Anything but a count from 1 to 9 leaves the menu up and the players as they were.
     QFETCH(QStringList, steps);
+    QFETCH(QString, boxText);
     TestProgram test;
     frmMenu* menu = shownMenu(test);
     MenuPlayer(menu).play(steps);
@@ -305,7 +349,7 @@ void tst_SplashMenu::nothingStarts()
     QVERIFY(!test.program->loadedForm<frmTrqMV>());
     QCOMPARE(int(test.vars().PlayerCount), 0);
     QCOMPARE(int(test.vars().CurrentPlayer), 0);
-    QVERIFY(menu->cmdOption4->text().isEmpty());
+    QCOMPARE(menu->cmdOption4->text(), boxText);
 }
 
 void tst_SplashMenu::focusedDigitBoxTakesTheCountWithoutStarting()
@@ -316,7 +360,7 @@ void tst_SplashMenu::focusedDigitBoxTakesTheCountWithoutStarting()
     MenuPlayer player(menu);
     player.play({"hover lblMask", "hover cmdOption4"});
     menu->cmdOption4->setFocus();
-    player.type(menu->cmdOption4, '7');
+    player.play({"box 7"});
     QCOMPARE(menu->cmdOption4->text(), QString("7"));
     QCOMPARE(menu->cmdOption4->cursorPosition(), 1);
     QVERIFY(!test.program->loadedForm<frmTrqMV>());
