@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -53,6 +55,8 @@ private slots:
     void themeFocusStep();
     void themeBoxHides_data();
     void themeBoxHides();
+    void themeBoxStaysOpenUnderAMenu_data();
+    void themeBoxStaysOpenUnderAMenu();
     void longThemePaste();
     void anyKeyInAnyBox_data();
     void anyKeyInAnyBox();
@@ -366,6 +370,43 @@ void TestInput::themeBoxHides()
     board->findChild<QWidget*>(takesFocus)->setFocus();
 
     QVERIFY(!Visible(board->txtTheme));
+}
+
+void TestInput::themeBoxStaysOpenUnderAMenu_data()
+{
+    QTest::addColumn<bool>("byAlt");
+    QTest::newRow("a menu pops up and closes") << false;
+    QTest::newRow("Alt enters the menu bar and leaves it") << true;
+}
+
+void TestInput::themeBoxStaysOpenUnderAMenu()
+{
+    // A menu opened over the window takes no focus from the theme box, so the box stays open.
+    QFETCH(bool, byAlt);
+    TestProgram test;
+    frmTrqMV* board = startGame(test, Phrase);
+    board->txtLetter->setEnabled(false);
+    board->txtTheme->show();
+    board->txtTheme->setFocus();
+    test.vars().Paso = PasoLetra;
+
+    if (byAlt) {
+        auto* bar = board->findChild<QMenuBar*>();
+        QTest::keyClick(board->txtTheme, Qt::Key_Alt, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QVERIFY(Visible(board->txtTheme));
+        QTest::keyClick(bar, Qt::Key_Escape);
+    } else {
+        auto* menu = board->findChild<QMenu*>("mnuOptions");
+        menu->popup(board->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(menu->isVisible());
+        QVERIFY(Visible(board->txtTheme));
+        menu->close();
+    }
+
+    QVERIFY(Visible(board->txtTheme));
+    QCOMPARE(QApplication::focusWidget(), board->txtTheme);
+    QCOMPARE(test.vars().Paso, PasoLetra);
 }
 
 void TestInput::longThemePaste()
