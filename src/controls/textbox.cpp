@@ -41,11 +41,11 @@ bool typesCharacter(const QKeyEvent& event)
     return !typed.isEmpty() && QChar::category(char32_t(typed.first())) != QChar::Other_Control;
 }
 
-// Qt lends the focus to the menu bar, a menu or a context menu while the player is in it, and
-// gives it back afterwards; in the game the box keeps the focus all along.
+// Qt lends the focus to a menu or a context menu while it is open and gives it back when it
+// closes; in the game the box keeps the focus all along.
 bool movesTheFocus(const QFocusEvent& event)
 {
-    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::MenuBarFocusReason;
+    return event.reason() != Qt::PopupFocusReason;
 }
 
 }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -55,7 +54,6 @@ private slots:
     void themeFocusStep();
     void themeBoxHides_data();
     void themeBoxHides();
-    void themeBoxStaysOpenUnderAMenu_data();
     void themeBoxStaysOpenUnderAMenu();
     void longThemePaste();
     void anyKeyInAnyBox_data();
@@ -372,37 +370,21 @@ void TestInput::themeBoxHides()
     QVERIFY(!Visible(board->txtTheme));
 }
 
-void TestInput::themeBoxStaysOpenUnderAMenu_data()
-{
-    QTest::addColumn<bool>("byAlt");
-    QTest::newRow("a menu pops up and closes") << false;
-    QTest::newRow("Alt enters the menu bar and leaves it") << true;
-}
-
 void TestInput::themeBoxStaysOpenUnderAMenu()
 {
     // A menu opened over the window takes no focus from the theme box, so the box stays open.
-    QFETCH(bool, byAlt);
     TestProgram test;
     frmTrqMV* board = startGame(test, Phrase);
     board->txtLetter->setEnabled(false);
     board->txtTheme->show();
     board->txtTheme->setFocus();
     test.vars().Paso = PasoLetra;
+    auto* menu = board->findChild<QMenu*>("mnuOptions");
 
-    if (byAlt) {
-        auto* bar = board->findChild<QMenuBar*>();
-        QTest::keyClick(board->txtTheme, Qt::Key_Alt, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), bar);
-        QVERIFY(Visible(board->txtTheme));
-        QTest::keyClick(bar, Qt::Key_Escape);
-    } else {
-        auto* menu = board->findChild<QMenu*>("mnuOptions");
-        menu->popup(board->mapToGlobal(QPoint(0, 0)));
-        QVERIFY(menu->isVisible());
-        QVERIFY(Visible(board->txtTheme));
-        menu->close();
-    }
+    menu->popup(board->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(menu->isVisible());
+    QVERIFY(Visible(board->txtTheme));
+    menu->close();
 
     QVERIFY(Visible(board->txtTheme));
     QCOMPARE(QApplication::focusWidget(), board->txtTheme);
