@@ -240,6 +240,8 @@ void frmTrqMV::createHiddenFrame()
     cmdWin = new PushButton(Frame2, "cmdWin", {1000, 0, 1000, 375}, "Win");
     cmdStrikes = new PushButton(Frame2, "cmdStrikes", {2000, 0, 1000, 375}, "Strkes");
     cmdMore = new PushButton(Frame2, "cmdMore", {3000, 0, 1000, 375}, "!");
+    for (PushButton* step : {cmdReLetra, cmdWin, cmdStrikes})
+        step->hide();
     List1 = new QListWidget(Frame2);
     List1->setObjectName("List1");
     List1->hide();

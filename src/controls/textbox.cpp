@@ -41,6 +41,13 @@ bool typesCharacter(const QKeyEvent& event)
     return !typed.isEmpty() && QChar::category(char32_t(typed.first())) != QChar::Other_Control;
 }
 
+// Qt lends the focus to a menu or a context menu while it is open and gives it back when it
+// closes; in the game the box keeps the focus all along.
+bool movesTheFocus(const QFocusEvent& event)
+{
+    return event.reason() != Qt::PopupFocusReason;
+}
+
 }
 
 TextBox::TextBox(QWidget* parent, const QString& name, Twips place)
@@ -139,13 +146,15 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    emit GotFocus();
+    if (movesTheFocus(*event))
+        emit GotFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    emit LostFocus();
+    if (movesTheFocus(*event))
+        emit LostFocus();
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event)

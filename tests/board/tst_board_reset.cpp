@@ -33,6 +33,11 @@ class TestBoardReset : public QObject {
     Q_OBJECT
 private slots:
     void resetLeavesNoGameRunning();
+    void controlsStartAsDesigned_data();
+    void controlsStartAsDesigned();
+    void timersRunAsTheTableSays_data();
+    void timersRunAsTheTableSays();
+    void eachTimerTickRunsItsHandler();
     void nuevoJuegoClearsThePlayedBoard();
     void nuevoJuegoPutsTheNormalColoursBack();
     void bigButtonOnNuevoJuegoClearsAndOffersJugar();
@@ -78,6 +83,104 @@ void TestBoardReset::resetLeavesNoGameRunning()
     QVERIFY(!Visible(board->prt1));
     for (MenuItem* item : {board->mnuMenuNew, board->mnuKeyBoard, board->mnuSounds, board->mnuMenuAuto})
         QVERIFY(item->isEnabled() && !item->isTicked());
+}
+
+void TestBoardReset::controlsStartAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("the frame of state controls is never seen") << "Frame2" << false << true;
+    QTest::newRow("the repeat check button is hidden") << "cmdReLetra" << false << true;
+    QTest::newRow("the turn and win button is hidden") << "cmdWin" << false << true;
+    QTest::newRow("the strike button is hidden") << "cmdStrikes" << false << true;
+    QTest::newRow("the ! button is shown inside its hidden frame") << "cmdMore" << true << true;
+    QTest::newRow("the settings buffer is hidden") << "List1" << false << true;
+    QTest::newRow("the sounds-on picture is hidden and disabled") << "cmdON" << false << false;
+    QTest::newRow("the sounds-off picture is hidden and disabled") << "cmdOFF" << false << false;
+    QTest::newRow("the hint frame of JUGAR is hidden") << "shpPaso1" << false << true;
+    QTest::newRow("the hint frame of the letter box is hidden") << "shpPaso3" << false << true;
+    QTest::newRow("the hint frame of OK is hidden") << "shpPaso4" << false << true;
+    QTest::newRow("the theme edit box is hidden") << "txtTheme" << false << true;
+    QTest::newRow("the answer strip is closed") << "frmeAnswer" << false << true;
+    QTest::newRow("the answer title is hidden") << "lblRe" << false << true;
+    QTest::newRow("the answer copy is hidden") << "lblWords" << false << true;
+    QTest::newRow("the big button is shown") << "cmdGame" << true << true;
+}
+
+void TestBoardReset::controlsStartAsDesigned()
+{
+    // A loaded board shows and enables exactly the controls that the window was drawn with.
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    QFETCH(bool, enabled);
+    BoardGame game;
+
+    const auto* control = game.board->findChild<QWidget*>(name);
+
+    QVERIFY(control);
+    QCOMPARE(Visible(control), shown);
+    QCOMPARE(Enabled(control), enabled);
+}
+
+void TestBoardReset::timersRunAsTheTableSays_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("the gallows figure polls") << "tmrTrelquin" << 100 << true;
+    QTest::newRow("the OK permission polls") << "tmrPermit" << 100 << true;
+    QTest::newRow("the phrase layout polls") << "tmrWord" << 100 << true;
+    QTest::newRow("the cell style polls") << "tmrDiseño" << 100 << true;
+    QTest::newRow("the status line animates") << "tmrSusp" << 500 << true;
+    QTest::newRow("the separator flash waits for a guess") << "tmrStrike" << 400 << false;
+    for (int n = 1; n <= SoundTimers; ++n)
+        QTest::addRow("sound %d waits to be armed", n) << QString("tmrSound%1").arg(n) << 50 << false;
+}
+
+void TestBoardReset::timersRunAsTheTableSays()
+{
+    // The board's presentation is polled: after the load only the one-shot timers stand still.
+    QFETCH(QString, name);
+    QFETCH(int, interval);
+    QFETCH(bool, running);
+    BoardGame game;
+
+    const auto* timer = game.board->findChild<Timer*>(name);
+
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), interval);
+    QCOMPARE(timer->isEnabled(), running);
+}
+
+void TestBoardReset::eachTimerTickRunsItsHandler()
+{
+    // Every tick of a board timer reaches the handler of that timer.
+    BoardGame game;
+    frmTrqMV* board = game.board;
+    auto& vars = game.test.vars();
+    vars.Phrase = "SOL";
+    vars.PhraseLength = 3;
+    board->txtLetter->setEnabled(true);
+    board->txtLetter->setText("S");
+    board->lblStrike[1]->setCaption("X");
+    board->Line1->setColor(RGB(255, 0, 0));
+    board->tmrStrike->setEnabled(true);
+    for (int n = 1; n <= SoundTimers; ++n)
+        board->tmrSound[n]->setEnabled(true);
+
+    for (Timer* timer : {board->tmrWord, board->tmrPermit, board->tmrTrelquin, board->tmrStrike})
+        emit timer->tick();
+    for (int n = 1; n <= SoundTimers; ++n)
+        emit board->tmrSound[n]->tick();
+
+    QCOMPARE(board->lblLetter[1]->caption(), QString("S"));
+    QVERIFY(Enabled(board->cmdOk));
+    QVERIFY(Visible(board->prt1));
+    QCOMPARE(board->Line1->color(), Colors::NormalBlue);
+    QVERIFY(!board->tmrStrike->isEnabled());
+    for (int n = 1; n <= SoundTimers; ++n)
+        QVERIFY(!board->tmrSound[n]->isEnabled());
 }
 
 void TestBoardReset::nuevoJuegoClearsThePlayedBoard()

@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -67,6 +68,7 @@ private slots:
     void wholePhraseIsUpperCasedAndChecked_data();
     void wholePhraseIsUpperCasedAndChecked();
     void correctWholePhraseWins();
+    void answerStripOpensAndCloses();
     void wrongWholePhraseSpellsMuerto_data();
     void wrongWholePhraseSpellsMuerto();
     void okPermissionFollowsTheBoxes_data();
@@ -334,6 +336,39 @@ void TestGuess::correctWholePhraseWins()
     QVERIFY(!Visible(board->lblRe));
     QVERIFY(!Visible(board->frmeAnswer));
     QVERIFY(board->txtWord->text().isEmpty());
+}
+
+void TestGuess::answerStripOpensAndCloses()
+{
+    // "!" reaching the window opens the answer strip over a shut letter box; "X" gives the letter box back.
+    BoardGame game;
+    frmTrqMV* board = game.board;
+    QVERIFY(game.showActive());
+    game.handOver("ANA");
+    board->txtLetter->setText("a");
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    focused->clearFocus();
+
+    QTest::keyClick(board, 'a');
+    QVERIFY(!Visible(board->frmeAnswer));
+    QTest::keyClick(board, '!');
+
+    QVERIFY(Visible(board->frmeAnswer));
+    QVERIFY(Visible(board->lblRe));
+    QVERIFY(board->txtLetter->text().isEmpty());
+    QVERIFY(!Enabled(board->txtLetter));
+    QCOMPARE(QApplication::focusWidget(), board->txtWord);
+
+    QTest::keyClicks(board->txtWord, "ANA");
+    QTest::mouseClick(board->cmdCancel, Qt::LeftButton);
+
+    QVERIFY(!Visible(board->frmeAnswer));
+    QVERIFY(!Visible(board->lblRe));
+    QVERIFY(board->txtWord->text().isEmpty());
+    QVERIFY(Enabled(board->txtLetter));
+    QCOMPARE(QApplication::focusWidget(), board->txtLetter);
+    QVERIFY(game.test.messages->shown.isEmpty());
 }
 
 void TestGuess::wrongWholePhraseSpellsMuerto_data()

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -53,6 +54,7 @@ private slots:
     void themeFocusStep();
     void themeBoxHides_data();
     void themeBoxHides();
+    void themeBoxStaysOpenUnderAMenu();
     void longThemePaste();
     void anyKeyInAnyBox_data();
     void anyKeyInAnyBox();
@@ -366,6 +368,27 @@ void TestInput::themeBoxHides()
     board->findChild<QWidget*>(takesFocus)->setFocus();
 
     QVERIFY(!Visible(board->txtTheme));
+}
+
+void TestInput::themeBoxStaysOpenUnderAMenu()
+{
+    // A menu opened over the window takes no focus from the theme box, so the box stays open.
+    TestProgram test;
+    frmTrqMV* board = startGame(test, Phrase);
+    board->txtLetter->setEnabled(false);
+    board->txtTheme->show();
+    board->txtTheme->setFocus();
+    test.vars().Paso = PasoLetra;
+    auto* menu = board->findChild<QMenu*>("mnuOptions");
+
+    menu->popup(board->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(menu->isVisible());
+    QVERIFY(Visible(board->txtTheme));
+    menu->close();
+
+    QVERIFY(Visible(board->txtTheme));
+    QCOMPARE(QApplication::focusWidget(), board->txtTheme);
+    QCOMPARE(test.vars().Paso, PasoLetra);
 }
 
 void TestInput::longThemePaste()
