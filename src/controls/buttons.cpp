@@ -11,6 +11,8 @@ PushButton::PushButton(QWidget* parent, const QString& name, Twips place, const 
     setGeometry(place.toPixels());
     setMouseTracking(true);
     setBackColor(backColor());
+    // Enter presses the button that has the focus, as Space does.
+    setAutoDefault(true);
 }
 
 QColor PushButton::backColor() const

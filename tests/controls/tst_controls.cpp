@@ -52,6 +52,7 @@ private slots:
     void labelShowsMarkupAsPlainText();
     void labelGreysOnlyWhenItselfDisabled();
     void okButtonValueRunsClickWhileDisabled();
+    void enterPressesTheFocusedButton();
     void checkBoxValueRunsClickOnlyWhenAltered_data();
     void checkBoxValueRunsClickOnlyWhenAltered();
     void textBoxKeyPressFiltersTypedKeys_data();
@@ -192,6 +193,16 @@ void TestControls::okButtonValueRunsClickWhileDisabled()
     QCOMPARE(clicks.count(), 0);
     ok.setValue(true);
     QCOMPARE(clicks.count(), 1);
+}
+
+void TestControls::enterPressesTheFocusedButton()
+{
+    // After a win the big button has the focus, and Enter must press it as Space does.
+    PaintedControls controls;
+    QSignalSpy clicks(controls.button, &QPushButton::clicked);
+    QTest::keyClick(controls.button, Qt::Key_Return);
+    QTest::keyClick(controls.button, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 2);
 }
 
 void TestControls::checkBoxValueRunsClickOnlyWhenAltered_data()
