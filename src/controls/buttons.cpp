@@ -53,7 +53,8 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, Twips place, const QStr
 
 void CheckBox::setBackColor(const QColor& color)
 {
-    setPaletteColor(this, QPalette::Window, color, WhenDisabled::Keep);
+    // A button fills its background with the Button role, not the Window role.
+    setPaletteColor(this, backgroundRole(), color, WhenDisabled::Keep);
 }
 
 void CheckBox::setTip(const QString& tip)

@@ -1,5 +1,6 @@
 #include "word_selection/frmWord1.h"
 
+#include "controls/colors.h"
 #include "controls/properties.h"
 #include "state/word_bank.h"
 #include "word_dialog_fixture.h"
@@ -61,6 +62,7 @@ private slots:
     void openingChoosesTheMode();
     void lookingAndTakingPartExcludeEachOther_data();
     void lookingAndTakingPartExcludeEachOther();
+    void checkBoxesStayWhite();
     void typedPhraseComesBack();
     void leavingAlAzarKeepsTheTypedTheme_data();
     void leavingAlAzarKeepsTheTypedTheme();
@@ -194,6 +196,20 @@ void TestFrmWord1::lookingAndTakingPartExcludeEachOther()
     QCOMPARE(t.messages->shown.size(), warnings);
     if (warnings > 0)
         QCOMPARE(t.messages->shown.last().text, SawWordWarning);
+}
+
+void TestFrmWord1::checkBoxesStayWhite()
+{
+    // "VISIBLE" and "PARTICIPAR" are white on the white band, also while one of them is locked.
+    WordDialogFixture t;
+    frmWord1* dialog = openFriends(t);
+    actAll(dialog, {"AL AZAR", "PARTICIPAR"});
+    QVERIFY(!Enabled(dialog->Check1));
+
+    for (CheckBox* box : {dialog->Check1, dialog->Check2}) {
+        const QImage look = box->grab().toImage();
+        QCOMPARE(look.pixelColor(look.width() - 1, 0), Colors::White);
+    }
 }
 
 void TestFrmWord1::typedPhraseComesBack()
