@@ -3,6 +3,7 @@
 #include "controls/colors.h"
 #include "controls/properties.h"
 #include "state/word_bank.h"
+#include "support/settings_file_helpers.h"
 #include "word_dialog_fixture.h"
 
 #include <QDialog>
@@ -14,6 +15,8 @@ class TestFrmWord2 : public QObject {
 private slots:
     void browsingRunsRoundTheCycle_data();
     void browsingRunsRoundTheCycle();
+    void showingAThemeRewritesTheSettings_data();
+    void showingAThemeRewritesTheSettings();
     void hiddenThemeDrawsItsOwnTheme_data();
     void hiddenThemeDrawsItsOwnTheme();
     void okHandsTheDrawnWordToTheBoard_data();
@@ -61,6 +64,37 @@ void TestFrmWord2::browsingRunsRoundTheCycle()
     QCOMPARE(t.vars().ThemeIndex, drawnTheme);
     QCOMPARE(dialog->txtWord->text(), WordBank::entry(drawnTheme, 1));
     QCOMPARE(dialog->windowTitle(), "Tema: " + shownTheme);
+}
+
+void TestFrmWord2::showingAThemeRewritesTheSettings_data()
+{
+    QTest::addColumn<int>("startTheme");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("themeLine");
+
+    QTest::newRow("the first opening on ???? writes 0") << 0 << "open" << QByteArray("0");
+    QTest::newRow("reopening on ???? writes the theme drawn behind it") << 0 << "reopen" << QByteArray("7");
+    QTest::newRow("> writes the theme it shows") << 5 << ">" << QByteArray("6");
+}
+
+void TestFrmWord2::showingAThemeRewritesTheSettings()
+{
+    // The settings file is written before "????" sets the theme back to 0, so it keeps the last drawn theme.
+    QFETCH(int, startTheme);
+    QFETCH(QString, action);
+    QFETCH(QByteArray, themeLine);
+    WordDialogFixture t;
+    t.vars().ThemeIndex = Integer(startTheme);
+    frmWord2* dialog = t.open<frmWord2>({drawOf(7), drawOf(2)});
+    if (action == "reopen") {
+        QVERIFY(dialog->unload());
+        dialog = t.open<frmWord2>();
+    } else if (action == ">") {
+        dialog->cmdDer_Click();
+    }
+
+    const QList<QByteArray> lines = fileContent(t.settingsPath()).split('\n');
+    QCOMPARE(lines.value(10).trimmed(), themeLine);
 }
 
 void TestFrmWord2::hiddenThemeDrawsItsOwnTheme_data()
