@@ -6,6 +6,7 @@
 #include "support/settings_file_helpers.h"
 #include "word_dialog_fixture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 
@@ -26,6 +27,8 @@ private slots:
     void automaticOk_data();
     void automaticOk();
     void closeBoxStartsNoGame();
+    void boardTakesTheFocusBack_data();
+    void boardTakesTheFocusBack();
     void okTurnsGreenUnderTheMouse();
 };
 
@@ -250,6 +253,32 @@ void TestFrmWord2::closeBoxStartsNoGame()
     QCOMPARE(t.vars().ThemeIndex, 2);
     QCOMPARE(t.vars().WordIndex, 5);
     QVERIFY(!t.program->loadedForm<frmWord2>());
+}
+
+void TestFrmWord2::boardTakesTheFocusBack_data()
+{
+    QTest::addColumn<bool>("byOk");
+
+    QTest::newRow("after OK") << true;
+    QTest::newRow("after the close box") << false;
+}
+
+void TestFrmWord2::boardTakesTheFocusBack()
+{
+    // However the dialog closes, the main window is the active window again.
+    QFETCH(bool, byOk);
+    WordDialogFixture t;
+    t.board->show();
+    frmWord2* dialog = t.open<frmWord2>();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+
+    if (byOk)
+        dialog->cmdOk_Click();
+    else
+        QVERIFY(dialog->unload());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(QApplication::activeWindow(), t.board);
 }
 
 void TestFrmWord2::okTurnsGreenUnderTheMouse()
