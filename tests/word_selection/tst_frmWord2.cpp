@@ -10,6 +10,17 @@
 #include <QDialog>
 #include <QTest>
 
+namespace {
+
+// The colour that a button shows on screen, beside its caption.
+QColor faceOf(QWidget* button)
+{
+    const QImage look = button->grab().toImage();
+    return look.pixelColor(3, look.height() / 2);
+}
+
+}
+
 class TestFrmWord2 : public QObject {
     Q_OBJECT
 
@@ -283,16 +294,16 @@ void TestFrmWord2::boardTakesTheFocusBack()
 
 void TestFrmWord2::okTurnsGreenUnderTheMouse()
 {
-    // OK is red-orange from the load, green under the mouse and red-orange again over the bare dialog.
+    // OK shows red-orange from the load, green under the mouse and red-orange again over the bare dialog.
     WordDialogFixture t;
     frmWord2* dialog = t.open<frmWord2>();
-    QCOMPARE(dialog->cmdOk->backColor(), Colors::RedOrange);
+    QCOMPARE(faceOf(dialog->cmdOk), Colors::RedOrange);
     QCOMPARE(dialog->shpFond->fillColor(), Colors::NormalBlue);
 
     dialog->cmdOk_MouseMove();
-    QCOMPARE(dialog->cmdOk->backColor(), Colors::HoverGreen);
+    QCOMPARE(faceOf(dialog->cmdOk), Colors::HoverGreen);
     dialog->Form_MouseMove();
-    QCOMPARE(dialog->cmdOk->backColor(), Colors::RedOrange);
+    QCOMPARE(faceOf(dialog->cmdOk), Colors::RedOrange);
 }
 
 QTEST_MAIN(TestFrmWord2)
