@@ -103,6 +103,9 @@ void TestFrmWord1::openingChoosesTheMode_data()
         << false << false << false << "" << false << "(Ninguno)" << "Tema: (Ninguno)";
     QTest::newRow("after a typed game: its theme")
         << false << false << false << "Frase de Jugador 1" << false << "Frase de Jugador 1" << "Tema: Frase de Jugador 1";
+    const QString longTheme = "Un tema retocado en el tablero, bastante más largo que 42";
+    QTest::newRow("after a typed game: a theme beyond the typing limit, whole")
+        << false << false << false << longTheme << false << longTheme << "Tema: " + longTheme;
     QTest::newRow("automatic word: AL AZAR") << true << false << false << "" << true << "(Ninguno)" << "Tema: ????";
     QTest::newRow("drawn last time: AL AZAR") << false << true << false << "" << true << "(Ninguno)" << "Tema: ????";
     QTest::newRow("PARTICIPAR restored") << false << true << true << "" << true << "(Ninguno)" << "Tema: ????";
