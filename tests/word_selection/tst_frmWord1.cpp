@@ -20,7 +20,7 @@ frmWord1* openFriends(WordDialogFixture& t, std::initializer_list<double> draws 
     return t.open<frmWord1>(draws);
 }
 
-// One step of a player: a mode, a tick, another word, a theme or a pasted phrase.
+// One step of a player: a mode, a tick, another word, the next theme, a theme or a pasted phrase.
 void act(frmWord1* dialog, const QString& step)
 {
     if (step == "AL AZAR")
@@ -33,6 +33,8 @@ void act(frmWord1* dialog, const QString& step)
         dialog->Check2->click();
     else if (step == "OTRA")
         dialog->cmdOther->click();
+    else if (step == ">")
+        dialog->cmdDer->click();
     else if (step.startsWith("TEMA "))
         dialog->txtTheme->setText(step.mid(5));
     else if (step.startsWith("FRASE "))
@@ -170,6 +172,8 @@ void TestFrmWord1::lookingAndTakingPartExcludeEachOther_data()
         << QStringList{"AL AZAR", "PARTICIPAR", "PARTICIPAR"} << false << true << false << true << true << 0;
     QTest::newRow("another word keeps VISIBLE and shows plainly")
         << QStringList{"AL AZAR", "VISIBLE", "OTRA"} << true << true << false << false << false << 0;
+    QTest::newRow("the next theme keeps VISIBLE too")
+        << QStringList{"AL AZAR", "VISIBLE", ">"} << true << true << false << false << false << 0;
     QTest::newRow("after another word, taking part is accepted")
         << QStringList{"AL AZAR", "VISIBLE", "OTRA", "VISIBLE", "PARTICIPAR"} << false << false << true << true << true << 0;
     QTest::newRow("back in AL AZAR the word is masked again")
