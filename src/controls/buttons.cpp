@@ -3,6 +3,8 @@
 #include "controls/palette_color.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 PushButton::PushButton(QWidget* parent, const QString& name, Twips place, const QString& caption)
     : QPushButton(caption, parent)
@@ -36,6 +38,20 @@ void PushButton::setTip(const QString& tip)
         setToolTip(tip);
 }
 
+void PushButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    // Fusion pales the face of a coloured button; the game's buttons wear their colour exactly,
+    // inside the style's frame, and a pressed or chosen button a shade darker.
+    const QColor face = option.palette.button().color();
+    const bool down = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    painter.fillRect(rect().adjusted(2, 2, -2, -2), down ? face.darker(110) : face);
+    painter.drawControl(QStyle::CE_PushButtonLabel, option);
+}
+
 void PushButton::mouseMoveEvent(QMouseEvent* event)
 {
     QPushButton::mouseMoveEvent(event);
@@ -55,7 +71,8 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, Twips place, const QStr
 
 void CheckBox::setBackColor(const QColor& color)
 {
-    setPaletteColor(this, QPalette::Window, color, WhenDisabled::Keep);
+    // A button fills its background with the Button role, not the Window role.
+    setPaletteColor(this, backgroundRole(), color, WhenDisabled::Keep);
 }
 
 void CheckBox::setTip(const QString& tip)

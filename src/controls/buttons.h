@@ -21,6 +21,7 @@ signals:
     void MouseMove();
 
 protected:
+    void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 

@@ -7,6 +7,8 @@
 #include "program.h"
 #include "word_selection/board_handover.h"
 
+#include <algorithm>
+
 namespace {
 
 const WordDialog::Places Layout{
@@ -113,6 +115,8 @@ void frmWord1::Form_Load()
     if (vars.SetterPlays)
         Check2->setValue(true);
     showThemeInCaption(vars.ThemeCaption);
+    // The box's limit binds typing only: a longer theme retyped on the board comes in whole.
+    txtTheme->setMaxLength(std::max<int>(MaxPhraseLength, vars.ThemeCaption.size()));
     txtTheme->setText(vars.ThemeCaption.isEmpty() ? NoTheme : vars.ThemeCaption);
     Tema();
     if (vars.AutoWord || vars.RandomWord)

@@ -1,5 +1,6 @@
 #include "word_selection/frmWord1.h"
 
+#include "controls/colors.h"
 #include "controls/properties.h"
 #include "state/word_bank.h"
 #include "word_dialog_fixture.h"
@@ -19,7 +20,7 @@ frmWord1* openFriends(WordDialogFixture& t, std::initializer_list<double> draws 
     return t.open<frmWord1>(draws);
 }
 
-// One step of a player: a mode, a tick, another word, a theme or a pasted phrase.
+// One step of a player: a mode, a tick, another word, the next theme, a theme or a pasted phrase.
 void act(frmWord1* dialog, const QString& step)
 {
     if (step == "AL AZAR")
@@ -32,6 +33,8 @@ void act(frmWord1* dialog, const QString& step)
         dialog->Check2->click();
     else if (step == "OTRA")
         dialog->cmdOther->click();
+    else if (step == ">")
+        dialog->cmdDer->click();
     else if (step.startsWith("TEMA "))
         dialog->txtTheme->setText(step.mid(5));
     else if (step.startsWith("FRASE "))
@@ -61,6 +64,7 @@ private slots:
     void openingChoosesTheMode();
     void lookingAndTakingPartExcludeEachOther_data();
     void lookingAndTakingPartExcludeEachOther();
+    void checkBoxesStayWhite();
     void typedPhraseComesBack();
     void leavingAlAzarKeepsTheTypedTheme_data();
     void leavingAlAzarKeepsTheTypedTheme();
@@ -101,6 +105,9 @@ void TestFrmWord1::openingChoosesTheMode_data()
         << false << false << false << "" << false << "(Ninguno)" << "Tema: (Ninguno)";
     QTest::newRow("after a typed game: its theme")
         << false << false << false << "Frase de Jugador 1" << false << "Frase de Jugador 1" << "Tema: Frase de Jugador 1";
+    const QString longTheme = "Un tema retocado en el tablero, bastante más largo que 42";
+    QTest::newRow("after a typed game: a theme beyond the typing limit, whole")
+        << false << false << false << longTheme << false << longTheme << "Tema: " + longTheme;
     QTest::newRow("automatic word: AL AZAR") << true << false << false << "" << true << "(Ninguno)" << "Tema: ????";
     QTest::newRow("drawn last time: AL AZAR") << false << true << false << "" << true << "(Ninguno)" << "Tema: ????";
     QTest::newRow("PARTICIPAR restored") << false << true << true << "" << true << "(Ninguno)" << "Tema: ????";
@@ -165,6 +172,8 @@ void TestFrmWord1::lookingAndTakingPartExcludeEachOther_data()
         << QStringList{"AL AZAR", "PARTICIPAR", "PARTICIPAR"} << false << true << false << true << true << 0;
     QTest::newRow("another word keeps VISIBLE and shows plainly")
         << QStringList{"AL AZAR", "VISIBLE", "OTRA"} << true << true << false << false << false << 0;
+    QTest::newRow("the next theme keeps VISIBLE too")
+        << QStringList{"AL AZAR", "VISIBLE", ">"} << true << true << false << false << false << 0;
     QTest::newRow("after another word, taking part is accepted")
         << QStringList{"AL AZAR", "VISIBLE", "OTRA", "VISIBLE", "PARTICIPAR"} << false << false << true << true << true << 0;
     QTest::newRow("back in AL AZAR the word is masked again")
@@ -194,6 +203,20 @@ void TestFrmWord1::lookingAndTakingPartExcludeEachOther()
     QCOMPARE(t.messages->shown.size(), warnings);
     if (warnings > 0)
         QCOMPARE(t.messages->shown.last().text, SawWordWarning);
+}
+
+void TestFrmWord1::checkBoxesStayWhite()
+{
+    // "VISIBLE" and "PARTICIPAR" are white on the white band, also while one of them is locked.
+    WordDialogFixture t;
+    frmWord1* dialog = openFriends(t);
+    actAll(dialog, {"AL AZAR", "PARTICIPAR"});
+    QVERIFY(!Enabled(dialog->Check1));
+
+    for (CheckBox* box : {dialog->Check1, dialog->Check2}) {
+        const QImage look = box->grab().toImage();
+        QCOMPARE(look.pixelColor(look.width() - 1, 0), Colors::White);
+    }
 }
 
 void TestFrmWord1::typedPhraseComesBack()

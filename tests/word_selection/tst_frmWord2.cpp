@@ -3,10 +3,23 @@
 #include "controls/colors.h"
 #include "controls/properties.h"
 #include "state/word_bank.h"
+#include "support/settings_file_helpers.h"
 #include "word_dialog_fixture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
+
+namespace {
+
+// The colour that a button shows on screen, beside its caption.
+QColor faceOf(QWidget* button)
+{
+    const QImage look = button->grab().toImage();
+    return look.pixelColor(3, look.height() / 2);
+}
+
+}
 
 class TestFrmWord2 : public QObject {
     Q_OBJECT
@@ -14,6 +27,8 @@ class TestFrmWord2 : public QObject {
 private slots:
     void browsingRunsRoundTheCycle_data();
     void browsingRunsRoundTheCycle();
+    void showingAThemeRewritesTheSettings_data();
+    void showingAThemeRewritesTheSettings();
     void hiddenThemeDrawsItsOwnTheme_data();
     void hiddenThemeDrawsItsOwnTheme();
     void okHandsTheDrawnWordToTheBoard_data();
@@ -23,6 +38,8 @@ private slots:
     void automaticOk_data();
     void automaticOk();
     void closeBoxStartsNoGame();
+    void boardTakesTheFocusBack_data();
+    void boardTakesTheFocusBack();
     void okTurnsGreenUnderTheMouse();
 };
 
@@ -61,6 +78,37 @@ void TestFrmWord2::browsingRunsRoundTheCycle()
     QCOMPARE(t.vars().ThemeIndex, drawnTheme);
     QCOMPARE(dialog->txtWord->text(), WordBank::entry(drawnTheme, 1));
     QCOMPARE(dialog->windowTitle(), "Tema: " + shownTheme);
+}
+
+void TestFrmWord2::showingAThemeRewritesTheSettings_data()
+{
+    QTest::addColumn<int>("startTheme");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("themeLine");
+
+    QTest::newRow("the first opening on ???? writes 0") << 0 << "open" << QByteArray("0");
+    QTest::newRow("reopening on ???? writes the theme drawn behind it") << 0 << "reopen" << QByteArray("7");
+    QTest::newRow("> writes the theme it shows") << 5 << ">" << QByteArray("6");
+}
+
+void TestFrmWord2::showingAThemeRewritesTheSettings()
+{
+    // The settings file is written before "????" sets the theme back to 0, so it keeps the last drawn theme.
+    QFETCH(int, startTheme);
+    QFETCH(QString, action);
+    QFETCH(QByteArray, themeLine);
+    WordDialogFixture t;
+    t.vars().ThemeIndex = Integer(startTheme);
+    frmWord2* dialog = t.open<frmWord2>({drawOf(7), drawOf(2)});
+    if (action == "reopen") {
+        QVERIFY(dialog->unload());
+        dialog = t.open<frmWord2>();
+    } else if (action == ">") {
+        dialog->cmdDer_Click();
+    }
+
+    const QList<QByteArray> lines = fileContent(t.settingsPath()).split('\n');
+    QCOMPARE(lines.value(10).trimmed(), themeLine);
 }
 
 void TestFrmWord2::hiddenThemeDrawsItsOwnTheme_data()
@@ -218,18 +266,44 @@ void TestFrmWord2::closeBoxStartsNoGame()
     QVERIFY(!t.program->loadedForm<frmWord2>());
 }
 
+void TestFrmWord2::boardTakesTheFocusBack_data()
+{
+    QTest::addColumn<bool>("byOk");
+
+    QTest::newRow("after OK") << true;
+    QTest::newRow("after the close box") << false;
+}
+
+void TestFrmWord2::boardTakesTheFocusBack()
+{
+    // However the dialog closes, the main window is the active window again.
+    QFETCH(bool, byOk);
+    WordDialogFixture t;
+    t.board->show();
+    frmWord2* dialog = t.open<frmWord2>();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+
+    if (byOk)
+        dialog->cmdOk_Click();
+    else
+        QVERIFY(dialog->unload());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(QApplication::activeWindow(), t.board);
+}
+
 void TestFrmWord2::okTurnsGreenUnderTheMouse()
 {
-    // OK is red-orange from the load, green under the mouse and red-orange again over the bare dialog.
+    // OK shows red-orange from the load, green under the mouse and red-orange again over the bare dialog.
     WordDialogFixture t;
     frmWord2* dialog = t.open<frmWord2>();
-    QCOMPARE(dialog->cmdOk->backColor(), Colors::RedOrange);
+    QCOMPARE(faceOf(dialog->cmdOk), Colors::RedOrange);
     QCOMPARE(dialog->shpFond->fillColor(), Colors::NormalBlue);
 
     dialog->cmdOk_MouseMove();
-    QCOMPARE(dialog->cmdOk->backColor(), Colors::HoverGreen);
+    QCOMPARE(faceOf(dialog->cmdOk), Colors::HoverGreen);
     dialog->Form_MouseMove();
-    QCOMPARE(dialog->cmdOk->backColor(), Colors::RedOrange);
+    QCOMPARE(faceOf(dialog->cmdOk), Colors::RedOrange);
 }
 
 QTEST_MAIN(TestFrmWord2)

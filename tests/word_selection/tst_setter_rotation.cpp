@@ -29,7 +29,8 @@ class TestSetterRotation : public QObject {
 private slots:
     void setterWhoSitsOutGoesLast_data();
     void setterWhoSitsOutGoesLast();
-    void setterWhoTakesPartStays();
+    void takingPartKeepsTheSetterInPlace_data();
+    void takingPartKeepsTheSetterInPlace();
 };
 
 void TestSetterRotation::setterWhoSitsOutGoesLast_data()
@@ -89,26 +90,47 @@ void TestSetterRotation::setterWhoSitsOutGoesLast()
     QCOMPARE(t.vars().ThemeCaption, QString("Frase de Jugador %1").arg(setter));
 }
 
-void TestSetterRotation::setterWhoTakesPartStays()
+void TestSetterRotation::takingPartKeepsTheSetterInPlace_data()
 {
-    // A setter who ticked "PARTICIPAR" keeps his place, and the turn order and banner stay as they were.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("sitsOut");
+
+    QTest::newRow("PARTICIPAR ticked: the setter stays") << QStringList{"AL AZAR", "PARTICIPAR"} << false;
+    QTest::newRow("PARTICIPAR unticked again: the setter sits out")
+        << QStringList{"AL AZAR", "PARTICIPAR", "PARTICIPAR"} << true;
+    QTest::newRow("LIBRE after PARTICIPAR: the setter sits out") << QStringList{"AL AZAR", "PARTICIPAR", "LIBRE"} << true;
+}
+
+void TestSetterRotation::takingPartKeepsTheSetterInPlace()
+{
+    // Only a setter who ticked "PARTICIPAR" and kept it keeps his place, the count and the banner.
+    QFETCH(QStringList, steps);
+    QFETCH(bool, sitsOut);
     WordDialogFixture t;
     t.seat(4, 2);
     t.vars().FriendsMode = true;
     frmWord1* dialog = t.open<frmWord1>();
-    dialog->Option2->click();
-    dialog->Check2->click();
+    for (const QString& step : steps) {
+        if (step == "AL AZAR")
+            dialog->Option2->click();
+        else if (step == "LIBRE")
+            dialog->Option1->click();
+        else
+            dialog->Check2->click();
+    }
+    if (dialog->Option1->value())
+        typeInto(dialog->txtWord, "GATO");
     const QString banner = t.board->lblPlayer->caption();
     const QString bannerTip = t.board->lblPlayer->toolTip();
 
     dialog->cmdOk_Click();
 
     QCOMPARE(t.board->cmdGame->text(), "NUEVO JUEGO");
-    QCOMPARE(names(t), players({1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    QCOMPARE(t.vars().PlayerCount, 4);
+    QCOMPARE(names(t), sitsOut ? players({1, 3, 4, 2, 5, 6, 7, 8, 9}) : players({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    QCOMPARE(t.vars().PlayerCount, sitsOut ? 3 : 4);
     QCOMPARE(t.vars().CurrentPlayer, 2);
-    QCOMPARE(t.board->lblPlayer->caption(), banner);
-    QCOMPARE(t.board->lblPlayer->toolTip(), bannerTip);
+    QCOMPARE(t.board->lblPlayer->caption(), sitsOut ? "Jugador 3" : banner);
+    QCOMPARE(t.board->lblPlayer->toolTip(), sitsOut ? " 3 Jugadores están jugando " : bannerTip);
 }
 
 QTEST_MAIN(TestSetterRotation)
