@@ -327,6 +327,11 @@ void tst_settings_file::themeLine_data()
     QTest::newRow("21 leaves the theme") << "21" << true << 5;
     QTest::newRow("-1 leaves the theme") << "-1" << true << 5;
     QTest::newRow("a number too long for any integer leaves the theme") << "99999999999999999999" << true << 5;
+    QTest::newRow("7.4 is taken as 7") << "7.4" << true << 7;
+    QTest::newRow("19.5 is taken as 20") << "19.5" << true << 20;
+    QTest::newRow("20.5 lies above the last theme") << "20.5" << true << 5;
+    QTest::newRow("-0.4 lies below the hidden theme") << "-0.4" << true << 5;
+    QTest::newRow("a lone point fails") << "." << false << 5;
     QTest::newRow("abc fails") << "abc" << false << 5;
     QTest::newRow("empty fails") << "" << false << 5;
     QTest::newRow("a digit and a letter fail") << "7x" << false << 5;
@@ -334,8 +339,9 @@ void tst_settings_file::themeLine_data()
 
 void tst_settings_file::themeLine()
 {
-    // Line 11 selects a theme from 0 to ThemeCount; any other number is passed over, and a
-    // text that is no number fails after the style and the flags took effect.
+    // Line 11 selects a theme from 0 to ThemeCount, a fraction taken as the nearest whole number;
+    // any other number is passed over, and a text that is no number fails after the style and
+    // the flags took effect.
     QFETCH(QString, text);
     QFETCH(bool, applied);
     QFETCH(int, theme);
