@@ -80,7 +80,7 @@ bool applyConfLines(basVariables& vars, Integer themeCount)
     const QString& themeLine = vars.ConfLine[11];
     if (!isDecimalNumber(themeLine))
         return false;
-    const double theme = themeLine.toDouble();
+    const double theme = themeLine.toDouble(); // infinite past a double's range: beyond any theme
     if (theme >= 0 && theme <= themeCount)
         vars.ThemeIndex = Integer(qRound(theme));
     return true;
