@@ -27,12 +27,14 @@ Integer designStyleOf(const QString& line)
     return StyleLibre;
 }
 
-// Decimal digits with an optional sign; nothing else, not even blanks.
-bool isWholeNumber(QStringView text)
+// Decimal digits with an optional sign and an optional point; nothing else, not even blanks.
+bool isDecimalNumber(QStringView text)
 {
     if (text.startsWith(u'+') || text.startsWith(u'-'))
         text = text.sliced(1);
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    return std::any_of(text.begin(), text.end(), isDigit) && text.count(u'.') <= 1
+           && std::all_of(text.begin(), text.end(), [&](QChar c) { return isDigit(c) || c == u'.'; });
 }
 
 }
@@ -76,11 +78,10 @@ bool applyConfLines(basVariables& vars, Integer themeCount)
             vars.*FlagLines[i] = true;
 
     const QString& themeLine = vars.ConfLine[11];
-    if (!isWholeNumber(themeLine))
+    if (!isDecimalNumber(themeLine))
         return false;
-    bool fits = false; // a number too long for an int lies outside the range anyway
-    const int theme = themeLine.toInt(&fits);
-    if (fits && theme >= 0 && theme <= themeCount)
-        vars.ThemeIndex = Integer(theme);
+    const double theme = themeLine.toDouble(); // infinite past a double's range: beyond any theme
+    if (theme >= 0 && theme <= themeCount)
+        vars.ThemeIndex = Integer(qRound(theme));
     return true;
 }

@@ -31,6 +31,6 @@ std::optional<QStringList> readSettingsLines(const QString& path);
 bool writeSettingsFile(const QString& path, const QByteArray& content);
 
 // Applies ConfLine 3 to 11 to the style, the flags and the theme index. A flag is only ever
-// switched on here, and a theme index outside 0 to themeCount is passed over. False when
-// line 11 is not a whole number.
+// switched on here, and a theme index outside 0 to themeCount is passed over; a fraction
+// within it gives the nearest theme. False when line 11 is not a decimal number.
 bool applyConfLines(basVariables& vars, Integer themeCount);

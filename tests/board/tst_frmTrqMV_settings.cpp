@@ -59,9 +59,9 @@ void tst_frmTrqMV_settings::readSettings_data()
     QTest::newRow("a file that is no picture fails but the options apply")
         << true << crlfLines(withLine(FullFile, 1, NoPicture)) << false << false << NoPicture << int(StyleColores)
         << FullFileFlags << 7;
-    QTest::newRow("line 11 not a number fails after style and flags")
-        << true << crlfLines(withLine(FullFile, 11, "abc")) << false << false << "" << int(StyleColores)
-        << FullFileFlags << 5;
+    QTest::newRow("line 11 not a number fails after picture, style and flags")
+        << true << crlfLines(withLine(withLine(FullFile, 1, Picture), 11, "abc")) << false << true << Picture
+        << int(StyleColores) << FullFileFlags << 5;
     QTest::newRow("line 11 out of range keeps the theme")
         << true << crlfLines(withLine(FullFile, 11, "21")) << true << false << "" << int(StyleColores) << FullFileFlags
         << 5;

@@ -5,8 +5,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,7 +38,41 @@ private:
     rlimit m_oldLimit{};
 };
 
-enum class Obstacle { FolderInFilesPlace, FileInFoldersPlace, FullDisk };
+// The folder cannot be written while this lives. Root writes anywhere, so a test run as root
+// meanwhile handles files as an ordinary user, whom the folder's permissions bind.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder)
+        : m_folder(QFile::encodeName(folder))
+        , m_asRoot(geteuid() == 0)
+    {
+        chmod(m_folder.constData(), 0555);
+        if (m_asRoot) {
+            setfsgid(Nobody);
+            setfsuid(Nobody);
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_asRoot) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+        chmod(m_folder.constData(), 0700);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    // False where root may not act as another user, as in some containers.
+    bool binds() const { return !m_asRoot || setfsuid(uid_t(-1)) == Nobody; }
+
+private:
+    static constexpr int Nobody = 65534; // user and group
+    QByteArray m_folder;
+    bool m_asRoot;
+};
+
+enum class Obstacle { FolderInFilesPlace, FileInFoldersPlace, FolderNotWritable, FullDisk };
 
 }
 
@@ -136,6 +172,7 @@ void tst_settings_file::failedWrite_data()
     QTest::addColumn<Obstacle>("obstacle");
     QTest::newRow("a folder in the file's place") << Obstacle::FolderInFilesPlace;
     QTest::newRow("a file in the folder's place") << Obstacle::FileInFoldersPlace;
+    QTest::newRow("a folder that cannot be written keeps the old file whole") << Obstacle::FolderNotWritable;
     QTest::newRow("a full disk keeps the old file whole") << Obstacle::FullDisk;
 }
 
@@ -161,6 +198,20 @@ void tst_settings_file::failedWrite()
         fixture.vars().ConfSave();
         QCOMPARE(fileContent(folder), oldContent);
         break;
+    case Obstacle::FolderNotWritable: {
+        writeFile(path, oldContent);
+        // The file itself could be written: only the folder stands in the way.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                                | QFile::WriteOther));
+        {
+            ReadOnlyFolder readOnly(folder);
+            if (!readOnly.binds())
+                QSKIP("root cannot act as an ordinary user here");
+            fixture.vars().ConfSave();
+        }
+        QCOMPARE(fileContent(path), oldContent);
+        break;
+    }
     case Obstacle::FullDisk: {
         writeFile(path, oldContent);
         {
@@ -327,6 +378,11 @@ void tst_settings_file::themeLine_data()
     QTest::newRow("21 leaves the theme") << "21" << true << 5;
     QTest::newRow("-1 leaves the theme") << "-1" << true << 5;
     QTest::newRow("a number too long for any integer leaves the theme") << "99999999999999999999" << true << 5;
+    QTest::newRow("7.4 is taken as 7") << "7.4" << true << 7;
+    QTest::newRow("19.5 is taken as 20") << "19.5" << true << 20;
+    QTest::newRow("20.5 lies above the last theme") << "20.5" << true << 5;
+    QTest::newRow("-0.4 lies below the hidden theme") << "-0.4" << true << 5;
+    QTest::newRow("a lone point fails") << "." << false << 5;
     QTest::newRow("abc fails") << "abc" << false << 5;
     QTest::newRow("empty fails") << "" << false << 5;
     QTest::newRow("a digit and a letter fail") << "7x" << false << 5;
@@ -334,8 +390,9 @@ void tst_settings_file::themeLine_data()
 
 void tst_settings_file::themeLine()
 {
-    // Line 11 selects a theme from 0 to ThemeCount; any other number is passed over, and a
-    // text that is no number fails after the style and the flags took effect.
+    // Line 11 selects a theme from 0 to ThemeCount, a fraction taken as the nearest whole number;
+    // any other number is passed over, and a text that is no number fails after the style and
+    // the flags took effect.
     QFETCH(QString, text);
     QFETCH(bool, applied);
     QFETCH(int, theme);
