@@ -22,6 +22,56 @@ inline void handOver(TestProgram& test, frmTrqMV* board, const QString& phrase)
     board->tmrWord_Timer();
 }
 
+// Shows the board, active so that focus moves take effect.
+inline bool showActive(frmTrqMV* board)
+{
+    board->show();
+    board->activateWindow();
+    return QTest::qWaitForWindowActive(board);
+}
+
+inline frmTrqMV* showBoard(TestProgram& test)
+{
+    frmTrqMV* board = test.program->form<frmTrqMV>();
+    if (!showActive(board))
+        qFatal("the board never became the active window");
+    return board;
+}
+
+inline frmTrqMV* startGame(TestProgram& test, const QString& phrase)
+{
+    frmTrqMV* board = showBoard(test);
+    handOver(test, board, phrase);
+    return board;
+}
+
+// The ticks that would come between two guesses of a player.
+inline void letTimePass(frmTrqMV* board)
+{
+    if (board->tmrStrike->isEnabled())
+        board->tmrStrike_Timer();
+    if (board->tmrTrelquin->isEnabled())
+        board->tmrTrelquin_Timer();
+}
+
+// Plays guesses in turn: each character is tried through the letter box and OK, and
+// "=TEXT" risks TEXT as the whole phrase (the question is answered Yes).
+inline void play(frmTrqMV* board, const QString& guesses)
+{
+    const qsizetype phraseGuess = guesses.indexOf('=');
+    for (QChar letter : guesses.left(phraseGuess)) {
+        letTimePass(board);
+        board->txtLetter->setText(letter);
+        board->cmdOk_Click();
+    }
+    if (phraseGuess >= 0) {
+        letTimePass(board);
+        board->cmdMore_Click();
+        board->txtWord->setText(guesses.mid(phraseGuess + 1));
+        board->cmdOk_Click();
+    }
+}
+
 // A loaded board with players and, on request, a game handed over as the word dialogs hand
 // it over: the phrase in the shared variables, the inputs enabled, the cells laid out.
 struct BoardGame {
@@ -37,12 +87,7 @@ struct BoardGame {
     }
 
     // Shows the board as the active window, so that focus and shortcuts work as for the player.
-    bool showActive()
-    {
-        board->show();
-        board->activateWindow();
-        return QTest::qWaitForWindowActive(board);
-    }
+    bool showActive() { return ::showActive(board); }
 
     void handOver(const QString& phrase) { ::handOver(test, board, phrase); }
 

@@ -1,4 +1,4 @@
-#include "board/board_play.h"
+#include "board/board_game.h"
 #include "board/figure_geometry.h"
 #include "controls/colors.h"
 

@@ -1,4 +1,4 @@
-#include "board/board_play.h"
+#include "board/board_game.h"
 #include "controls/keycodes.h"
 
 #include <QApplication>
