@@ -1,22 +1,83 @@
 #include "state/settings_file.h"
 
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 
 namespace {
 
-// Far beyond any path, so that only a file that is not ours is refused for its length.
-constexpr qint64 MaxLineBytes = 64 * 1024;
+// One line as the file holds it, its line end left off: at most SettingsLineLimit of it, and whether
+// more followed.
+struct FileLine {
+    QByteArray bytes;
+    bool cut = false;
+};
 
-QString withoutLineEnd(QByteArray line)
+// The next line, ended by CR LF, LF or a lone CR, or by the end of the file; nothing at the end.
+std::optional<FileLine> readLine(QIODevice& file)
 {
-    if (line.endsWith('\n'))
-        line.chop(line.endsWith("\r\n") ? 2 : 1);
-    return QString::fromUtf8(line);
+    if (file.atEnd())
+        return std::nullopt;
+    FileLine line;
+    for (;;) {
+        const QByteArray chunk = file.peek(SettingsLineLimit);
+        if (chunk.isEmpty())
+            break;
+        const auto lineEnd = std::find_if(chunk.begin(), chunk.end(), [](char c) { return c == '\r' || c == '\n'; });
+        const qsizetype length = lineEnd - chunk.begin();
+        const qsizetype room = SettingsLineLimit - line.bytes.size();
+        line.bytes.append(chunk.first(std::min(length, room)));
+        line.cut = line.cut || length > room;
+        file.skip(length);
+        if (lineEnd != chunk.end()) {
+            char end = 0;
+            file.getChar(&end);
+            if (end == '\r' && file.peek(1) == "\n")
+                file.skip(1);
+            break;
+        }
+    }
+    return line;
+}
+
+// Settings files of older versions were written in the Windows code page: a line that is no
+// UTF-8 is read so, and its characters survive the next write, which stores UTF-8.
+QString decodeLine(const FileLine& line)
+{
+    // A cut may fall inside a character: the stateful decoder holds that part back, unfinished,
+    // where the stateless one would count it as an error.
+    QStringDecoder utf8(QStringDecoder::Utf8, line.cut ? QStringDecoder::Flag::Default : QStringDecoder::Flag::Stateless);
+    const QString text = utf8(line.bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder windows1252("windows-1252");
+    const QString olderText = windows1252.isValid() ? windows1252(line.bytes) : QString::fromLatin1(line.bytes);
+    // In UTF-8 the text takes more bytes than it did here; cut it to what the next read keeps.
+    QByteArray stored = olderText.toUtf8();
+    if (stored.size() <= SettingsLineLimit)
+        return olderText;
+    stored.truncate(SettingsLineLimit);
+    return decodeLine({stored, true});
+}
+
+// Where a write to path puts the file: the regular file that path names, its links followed, so
+// that a player's link stays a link; path itself when nothing is there. Nothing when path is,
+// or leads to, anything else, a link to nothing included.
+std::optional<QString> writeTarget(const QString& path)
+{
+    QFile existing;
+    if (openRegularFile(existing, path))
+        return QFileInfo(path).canonicalFilePath();
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink())
+        return std::nullopt;
+    return path;
 }
 
 Integer designStyleOf(const QString& line)
@@ -42,19 +103,18 @@ bool isDecimalNumber(QStringView text)
 std::optional<QStringList> readSettingsLines(const QString& path)
 {
     // A folder cannot be read, and a fifo or a device might never come to an end.
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return std::nullopt;
     QStringList lines;
-    while (lines.size() < SettingsLineCount && !file.atEnd()) {
-        const QByteArray line = file.readLine(MaxLineBytes);
-        const bool cutShort = !line.endsWith('\n') && !file.atEnd();
-        if (cutShort || file.error() != QFile::NoError)
-            return std::nullopt;
-        lines.append(withoutLineEnd(line));
+    while (lines.size() < SettingsLineCount) {
+        const std::optional<FileLine> line = readLine(file);
+        if (!line)
+            break;
+        lines.append(decodeLine(*line));
     }
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
     return lines;
 }
 
@@ -63,11 +123,23 @@ bool writeSettingsFile(const QString& path, const QByteArray& content)
     // On a fresh account even the folder of the settings may be missing.
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
+    const std::optional<QString> target = writeTarget(path);
+    if (!target)
+        return false;
+    QSaveFile file(*target);
+    // A folder that takes no new file, while the file in it may be written, gets the file
+    // written in place, without the atomic replace.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
     // Unbuffered, so that a short write (a full disk) shows in the count: commit() alone misses
     // a failure of the flush it makes while closing, and would put a cut-short file in place.
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(content) == content.size()
-           && file.commit();
+    const bool written = file.write(content) == content.size();
+    if (!written)
+        file.cancelWriting();
+    // Committed even so: that drops the temporary file of a failed write, while a save file
+    // destroyed uncommitted would try to remove the file that it writes in place.
+    return file.commit() && written;
 }
 
 bool applyConfLines(basVariables& vars, Integer themeCount)

@@ -14,6 +14,9 @@
 // theme index.
 inline constexpr int SettingsLineCount = 11;
 inline constexpr int FirstFlagLine = 4;
+// Far beyond any path. A longer line is cut here, so that a file that is not ours costs little
+// to read and still lets the lines after it apply.
+inline constexpr qsizetype SettingsLineLimit = 64 * 1024; // bytes
 
 // The flags of lines 4 to 10, in line order.
 inline constexpr std::array<Flag basVariables::*, 7> FlagLines{
@@ -21,13 +24,15 @@ inline constexpr std::array<Flag basVariables::*, 7> FlagLines{
     &basVariables::ShowSteps,        &basVariables::SoundsOn,     &basVariables::AutoWord,
     &basVariables::AnimatedStatus};
 
-// The file's lines without their line ends (CR LF, or LF alone), at most the first 11.
-// Nothing when it cannot be read: it is missing, no plain file, or has a line far longer
-// than any path.
+// The file's lines without their line ends (CR LF, LF or a lone CR), at most the first 11, each
+// cut at SettingsLineLimit. A line that is no UTF-8 is read as Windows-1252. Nothing
+// when the file cannot be read: it is missing, or it is, or links to, anything but a regular file.
 std::optional<QStringList> readSettingsLines(const QString& path);
 
-// Puts the content in the file's place in one step, creating its folder when needed; a write
-// that fails leaves the old file as it was. False on failure.
+// Puts the content in the file's place in one step, creating its folder when needed. Only a
+// regular file is replaced, through the links that lead to it, or a new one made where nothing
+// is; anything else at path fails untouched. A folder that takes no new file gets the file in
+// it written in place; every other failure leaves the old file as it was. False on failure.
 bool writeSettingsFile(const QString& path, const QByteArray& content);
 
 // Applies ConfLine 3 to 11 to the style, the flags and the theme index. A flag is only ever

@@ -1,3 +1,4 @@
+#include "support/read_only_folder.h"
 #include "support/settings_file_helpers.h"
 #include "support/test_program.h"
 
@@ -5,10 +6,8 @@
 #include <QTest>
 
 #include <csignal>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,40 +35,6 @@ public:
 private:
     void (*m_oldHandler)(int);
     rlimit m_oldLimit{};
-};
-
-// The folder cannot be written while this lives. Root writes anywhere, so a test run as root
-// meanwhile handles files as an ordinary user, whom the folder's permissions bind.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& folder)
-        : m_folder(QFile::encodeName(folder))
-        , m_asRoot(geteuid() == 0)
-    {
-        chmod(m_folder.constData(), 0555);
-        if (m_asRoot) {
-            setfsgid(Nobody);
-            setfsuid(Nobody);
-        }
-    }
-    ~ReadOnlyFolder()
-    {
-        if (m_asRoot) {
-            setfsuid(0);
-            setfsgid(0);
-        }
-        chmod(m_folder.constData(), 0700);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    // False where root may not act as another user, as in some containers.
-    bool binds() const { return !m_asRoot || setfsuid(uid_t(-1)) == Nobody; }
-
-private:
-    static constexpr int Nobody = 65534; // user and group
-    QByteArray m_folder;
-    bool m_asRoot;
 };
 
 enum class Obstacle { FolderInFilesPlace, FileInFoldersPlace, FolderNotWritable, FullDisk };
@@ -172,7 +137,7 @@ void tst_settings_file::failedWrite_data()
     QTest::addColumn<Obstacle>("obstacle");
     QTest::newRow("a folder in the file's place") << Obstacle::FolderInFilesPlace;
     QTest::newRow("a file in the folder's place") << Obstacle::FileInFoldersPlace;
-    QTest::newRow("a folder that cannot be written keeps the old file whole") << Obstacle::FolderNotWritable;
+    QTest::newRow("a folder and a file that cannot be written keep the old file whole") << Obstacle::FolderNotWritable;
     QTest::newRow("a full disk keeps the old file whole") << Obstacle::FullDisk;
 }
 
@@ -200,9 +165,8 @@ void tst_settings_file::failedWrite()
         break;
     case Obstacle::FolderNotWritable: {
         writeFile(path, oldContent);
-        // The file itself could be written: only the folder stands in the way.
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
-                                                | QFile::WriteOther));
+        // A file that could be written would be written in place.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
         {
             ReadOnlyFolder readOnly(folder);
             if (!readOnly.binds())
@@ -250,19 +214,29 @@ void tst_settings_file::readLines_data()
     QTest::newRow("CR LF line ends") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
     QTest::newRow("LF line ends") << QByteArray("a\nb\n") << QStringList{"a", "b"};
     QTest::newRow("last line without line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-    QTest::newRow("a lone CR is text") << QByteArray("a\rb\r\n") << QStringList{"a\rb"};
+    QTest::newRow("lone CR line ends") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("CR, then CR LF: an empty line") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("empty lines") << QByteArray("\r\n\r\n") << QStringList{"", ""};
     QTest::newRow("reading stops after line 11") << QByteArray("1\r\n").repeated(12) + junk << QStringList(11, "1");
     QTest::newRow("NUL bytes are text") << QByteArray("a\0b\r\n", 5) << QStringList{QString(QChar(u'a')) + QChar(0) + 'b'};
     QTest::newRow("UTF-8 text") << QByteArray("/home/jos\xc3\xa9\r\n") << QStringList{"/home/josé"};
-    QTest::newRow("invalid UTF-8 gives replacement characters") << QByteArray("\xff\xc3\r\n") << QStringList{"\uFFFD\uFFFD"};
+    QTest::newRow("a line that is no UTF-8 is Windows-1252")
+        << QByteArray("\x80 \xd1\xf1\r\n\xc3\xb1\r\n") << QStringList{"€ Ññ", "ñ"};
+    QTest::newRow("a character cut short is Windows-1252 too") << QByteArray("a\xc3\r\n") << QStringList{"aÃ"};
     QTest::newRow("a long path is one line") << QByteArray(5000, 'p') + "\r\n" << QStringList{QString(5000, 'p')};
+    QTest::newRow("a line far longer than any path is cut, and the next one read")
+        << QByteArray(1024 * 1024, 'p') + "\r\nq\r\n" << QStringList{QString(SettingsLineLimit, 'p'), "q"};
+    QTest::newRow("a cut inside a UTF-8 character drops that character")
+        << QByteArray(SettingsLineLimit - 1, 'p') + "\xc3\xb1\r\n" << QStringList{QString(SettingsLineLimit - 1, 'p')};
+    // Each of these characters takes three bytes in UTF-8, so a line of them is cut to a third.
+    QTest::newRow("Windows-1252 text is cut to what its UTF-8 leaves room for")
+        << QByteArray(SettingsLineLimit, '\x80') << QStringList{QString(SettingsLineLimit / 3, u'€')};
 }
 
 void tst_settings_file::readLines()
 {
-    // Lines end at CR LF or at LF alone, and only the first 11 are read.
+    // Lines end at CR LF, LF or CR alone; only the first 11 are read, each up to the line limit.
     QFETCH(QByteArray, content);
     QFETCH(QStringList, lines);
     TestProgram fixture;
@@ -277,7 +251,6 @@ void tst_settings_file::unreadableFile_data()
     QTest::newRow("a folder") << "folder";
     QTest::newRow("a fifo without writer") << "fifo";
     QTest::newRow("a link to an endless device") << "device";
-    QTest::newRow("a line far longer than any path") << "long line";
 }
 
 void tst_settings_file::unreadableFile()
@@ -292,8 +265,6 @@ void tst_settings_file::unreadableFile()
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == "device")
         QVERIFY(QFile::link("/dev/zero", path));
-    else if (kind == "long line")
-        writeFile(path, QByteArray(1024 * 1024, 'p') + "\r\n");
     QCOMPARE(readSettingsLines(path), std::nullopt);
 }
 
