@@ -1,4 +1,5 @@
 #include "board/frmTrqMV.h"
+#include "support/large_picture.h"
 #include "support/read_only_folder.h"
 #include "support/settings_file_helpers.h"
 #include "support/test_program.h"
@@ -56,6 +57,7 @@ class tst_frmTrqMV_settings : public QObject {
 private slots:
     void readSettings_data();
     void readSettings();
+    void largePictureAsBackground();
     void linesPassThroughList1();
     void secondReadKeepsTrueFlags();
     void whatTheWriteStoresTheReadTakesBack();
@@ -144,6 +146,22 @@ void tst_frmTrqMV_settings::readSettings()
     QCOMPARE(vars.DesignStyle, style);
     QCOMPARE(flagsOf(vars), flags);
     QCOMPARE(vars.ThemeIndex, theme);
+}
+
+void tst_frmTrqMV_settings::largePictureAsBackground()
+{
+    // A photo far larger than the window is its background all the same, from its top-left corner.
+    TestProgram fixture;
+    const QString picture = fixture.folder.filePath("foto.jpg");
+    writeLargePicture(picture);
+    writeFile(fixture.settingsPath(), crlfLines(withLine(FullFile, 1, picture)));
+    fixture.words().SetWordLimits();
+    frmTrqMV board(*fixture.program);
+    QVERIFY(board.readSettings());
+    const QImage& background = board.client()->picture();
+    QCOMPARE(background.size(), board.client()->size());
+    QVERIFY(isRed(background.pixel(0, 0)));
+    QVERIFY(isBlue(background.pixel(200, 200)));
 }
 
 void tst_frmTrqMV_settings::linesPassThroughList1()
