@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for the game, builds it, and either starts it or runs every test.
 #   ./game.sh play   install what is missing, build, start the game
-#   ./game.sh test   install what is missing, build, run every test
+#   ./game.sh test   install what is missing, build, run every test; then again in a build with
+#                    assertions, AddressSanitizer and UndefinedBehaviorSanitizer, where any
+#                    report fails the test that shows it
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,20 +23,29 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build FOLDER CMAKE-OPTIONS...
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-    cmake --build build --parallel "$(nproc)"
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" "$@"
+    cmake --build "$folder" --parallel "$(nproc)"
+}
+
+run_tests() {
+    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
 }
 
 case "${1:-}" in
     play)
         install_missing_packages
-        build
+        build build -DCMAKE_BUILD_TYPE=Release
         exec build/trelquin ;;
     test)
         install_missing_packages
-        build
-        cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" ;;
+        build build -DCMAKE_BUILD_TYPE=Release
+        run_tests build
+        build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTRELQUIN_SANITIZE=ON
+        run_tests build-sanitize ;;
     *)
         echo "usage: $0 play|test" >&2
         exit 2 ;;
