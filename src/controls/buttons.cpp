@@ -6,6 +6,25 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+namespace {
+
+// Fusion caches a button's bevel under its palette's identity, and every freshly built button
+// wears a palette of its own, equal to earlier ones or not: so each dialog built for a game
+// added its bevels to the cache until the cache was full. Painted with one shared copy of each
+// distinct palette, later buttons reuse the bevels that earlier ones cached.
+QPalette sharedCopy(const QPalette& palette)
+{
+    static QList<QPalette> worn;
+    for (const QPalette& known : worn) {
+        if (known == palette)
+            return known;
+    }
+    worn.append(palette);
+    return palette;
+}
+
+}
+
 PushButton::PushButton(QWidget* parent, const QString& name, Twips place, const QString& caption)
     : QPushButton(caption, parent)
 {
@@ -43,6 +62,7 @@ void PushButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette = sharedCopy(option.palette);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     // Fusion pales the face of a coloured button; the game's buttons wear their colour exactly,
     // inside the style's frame, and a pressed or chosen button a shade darker.

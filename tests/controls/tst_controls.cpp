@@ -10,6 +10,8 @@
 #include "support/paint_counter.h"
 
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,6 +40,26 @@ void typeKey(QWidget* widget, int key, const QString& text, Qt::KeyboardModifier
     QApplication::sendEvent(widget, &press);
 }
 
+// The style's own painting, with the identity of the palette that each push button bevel is
+// painted with, the key under which Fusion caches that bevel.
+class BevelRecorder : public QProxyStyle {
+public:
+    BevelRecorder()
+        : QProxyStyle("Fusion")
+    {
+    }
+
+    mutable QList<qint64> paletteKeys;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_PushButtonBevel)
+            paletteKeys.append(option->palette.cacheKey());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 }
 
 Q_DECLARE_METATYPE(PropertySetter)
@@ -53,6 +75,7 @@ private slots:
     void labelGreysOnlyWhenItselfDisabled();
     void okButtonValueRunsClickWhileDisabled();
     void enterPressesTheFocusedButton();
+    void alikeButtonsShareTheirBevels();
     void checkBoxValueRunsClickOnlyWhenAltered_data();
     void checkBoxValueRunsClickOnlyWhenAltered();
     void textBoxKeyPressFiltersTypedKeys_data();
@@ -203,6 +226,28 @@ void TestControls::enterPressesTheFocusedButton()
     QTest::keyClick(controls.button, Qt::Key_Return);
     QTest::keyClick(controls.button, Qt::Key_Space);
     QCOMPARE(clicks.count(), 2);
+}
+
+void TestControls::alikeButtonsShareTheirBevels()
+{
+    // Buttons of a dialog built afresh for each game paint their bevels under the same key as
+    // the alike buttons of the dialog before, so that the style's cache of bevels does not grow
+    // with every game.
+    BevelRecorder style;
+    for (int dialog = 1; dialog <= 2; ++dialog) {
+        QWidget window;
+        for (const QColor& color : {Colors::NormalBlue, Colors::HoverGreen}) {
+            auto* button = new PushButton(&window, "button", {0, 0, 1500, 600}, "OK");
+            button->setStyle(&style);
+            button->setBackColor(color);
+            button->grab();
+        }
+    }
+    const QList<qint64>& keys = style.paletteKeys;
+    QCOMPARE(keys.size(), 4);
+    QCOMPARE(keys[2], keys[0]);
+    QCOMPARE(keys[3], keys[1]);
+    QVERIFY(keys[0] != keys[1]);
 }
 
 void TestControls::checkBoxValueRunsClickOnlyWhenAltered_data()
