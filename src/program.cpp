@@ -2,7 +2,7 @@
 
 #include "controls/fonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QStandardPaths>
 
 Services Services::desktop()
@@ -10,6 +10,7 @@ Services Services::desktop()
     Services services;
     services.messages = std::make_unique<DesktopMessageBoxes>();
     services.random = std::make_unique<SystemRandom>();
+    services.sound = std::make_unique<SilentPlayer>();
     services.settingsPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                             + "/Trelquin.txt";
     services.quit = [] { QCoreApplication::quit(); };
@@ -18,6 +19,9 @@ Services Services::desktop()
 
 Program::Program(Services services)
     : m_services(std::move(services))
+    , vars(SettingsStore{m_services.settingsPath, [this] {
+        messages().information(QApplication::activeWindow(), "No se pudo guardar, intente más tarde");
+    }})
 {
     Fonts::installSubstitutes();
 }

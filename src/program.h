@@ -1,9 +1,10 @@
 #pragma once
 
-#include "board/keyboard_link.h"
 #include "controls/form.h"
 #include "controls/message_boxes.h"
+#include "keyboard_link.h"
 #include "platform/random_source.h"
+#include "platform/sound_player.h"
 #include "state/basVariables.h"
 #include "state/basWords.h"
 
@@ -17,6 +18,7 @@
 struct Services {
     std::unique_ptr<MessageBoxes> messages;
     std::unique_ptr<RandomSource> random;
+    std::unique_ptr<SoundPlayer> sound;
     QString settingsPath;
     std::function<void()> quit;
 
@@ -33,11 +35,17 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    basVariables vars{*this};
-    basWords words{*this};
+private:
+    // First, as the shared variables' settings store uses them.
+    Services m_services;
+
+public:
+    basVariables vars;
+    basWords words{vars};
 
     MessageBoxes& messages() const { return *m_services.messages; }
     RandomSource& random() const { return *m_services.random; }
+    SoundPlayer& sound() const { return *m_services.sound; }
     const QString& settingsPath() const { return m_services.settingsPath; }
     KeyboardLink& keyboard() { return m_keyboard; }
 
@@ -48,6 +56,7 @@ public:
             return loaded;
         auto* created = new F(*this);
         m_forms[&F::staticMetaObject] = created;
+        QObject::connect(created, &Form::Unloaded, created, [this](Form* form) { forget(form); });
         created->Form_Load();
         return created;
     }
@@ -60,13 +69,13 @@ public:
         return found == m_forms.end() ? nullptr : static_cast<F*>(found->second.data());
     }
 
-    // Called by a window at its unload. The program ends when no window is left.
-    void forget(Form* form);
     // Ends the program at once: every window goes, none runs its closing steps.
     void endProgram();
 
 private:
-    Services m_services;
+    // A window at its unload. The program ends when no window is left.
+    void forget(Form* form);
+
     KeyboardLink m_keyboard{*this};
     std::unordered_map<const QMetaObject*, QPointer<Form>> m_forms;
 };

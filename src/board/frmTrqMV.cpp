@@ -2,7 +2,7 @@
 
 #include "board/board_colors.h"
 #include "board/figure_geometry.h"
-#include "board/keyboard_link.h"
+#include "keyboard_link.h"
 #include "controls/colors.h"
 #include "controls/fonts.h"
 #include "program.h"
@@ -60,7 +60,7 @@ Line* hiddenLine(Line* line)
 }
 
 frmTrqMV::frmTrqMV(Program& program)
-    : Form(program, "frmTrqMV", QSize(12255, 5295))
+    : GameWindow(program, "frmTrqMV", QSize(12255, 5295))
 {
     setWindowTitle("TRELQUIN MIRVANE");
     setTitleButtons(TitleButtons::MinimiseAndClose);
@@ -373,9 +373,7 @@ void frmTrqMV::Nuevo()
 
     vars.PlayerCount = vars.ChosenPlayerCount;
 
-    KeyboardLink& keyboard = program().keyboard();
-    keyboard.showOverlay(false);
-    keyboard.showKeyFrame(false);
+    program().keyboard().hideKeys();
 
     tmrTrelquin->setEnabled(true);
 
@@ -393,7 +391,7 @@ void frmTrqMV::Nuevo()
     vars.PhraseLength = 0;
     vars.Paso = PasoJugar;
 
-    vars.RefreshKeyboardKeys();
+    program().keyboard().RefreshKeyboardKeys();
 }
 
 void frmTrqMV::mnuMenuNew_Click()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls/buttons.h"
-#include "controls/form.h"
 #include "controls/frame.h"
 #include "controls/label.h"
 #include "controls/line.h"
@@ -10,6 +9,8 @@
 #include "controls/shape.h"
 #include "controls/textbox.h"
 #include "controls/timer.h"
+#include "game_window.h"
+#include "platform/sound_player.h"
 #include "state/indexed_array.h"
 
 #include <QListWidget>
@@ -23,9 +24,9 @@ inline constexpr int SoundTimers = 6;
 
 // The board on which every game is played: the letter cells, the strike boxes and the
 // gallows, the three input boxes, the player banner and the menu. Much of a game's state
-// lives in its controls (tried letters, strike boxes, the big button's caption), as the
-// other windows read and write them directly.
-class frmTrqMV : public Form {
+// lives in its controls (tried letters, strike boxes, the big button's caption); other
+// windows act on the board and ask about that state only through the methods below.
+class frmTrqMV : public GameWindow {
     Q_OBJECT
 public:
     explicit frmTrqMV(Program& program);
@@ -133,6 +134,28 @@ public:
     int LetterHit = 0;
     bool LetterRepeated = false;
 
+    // What the other windows ask of the board.
+    // A word dialog hands over a game: the board's controls for a running game under the
+    // theme ThemeCaption, the start sound, the keyboard's keys and the step "type a character".
+    void startGame();
+    // The theme box takes a theme, with what its Change does, as typing it there would.
+    void enterTheme(const QString& theme);
+    // A dialog that disabled the board has closed: the board takes input and the focus again.
+    void takeFocusBack();
+    // The next key typed goes to the letter box.
+    void focusLetterBox();
+    // The current player's name on the banner, and how many play in its tooltips.
+    void showCurrentPlayer();
+    // The picture behind the board, drawn from the top-left corner; a null picture removes it.
+    void showBackground(const QImage& picture);
+
+    // What the board's captions say about the game.
+    QString triedCharacters() const { return txtAlfa->caption(); }
+    int strikeCount() const;
+    bool isWon() const { return lblGame->caption() == "¡SALVADO!"; }
+    // No game is running and none is over: the big button starts one.
+    bool offersJugar() const { return cmdGame->text() == "JUGAR"; }
+
     // Window events.
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
@@ -188,6 +211,7 @@ public:
     void tmrDiseño_Timer();
     void tmrSusp_Timer();
     void tmrSound_Timer(int clip);
+    void Reproducir_Sonido(SoundClip clip);
 
     // Menu commands that the board hands on to other windows.
     void lblKey_Click();
@@ -218,7 +242,7 @@ private:
     void guessPhrase();
     // Hides the answer strip, its title and the keyboard's overlay, and empties the answer box.
     void closeAnswerStrip();
-    void armSound(int clip);
+    void armSound(SoundClip clip);
     void paintBoard(const BoardColors& colors);
     // What the win and the death have in common: no input until the board is cleared.
     void finishGame();

@@ -2,7 +2,6 @@
 
 #include "controls/colors.h"
 #include "controls/keycodes.h"
-#include "program.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -47,9 +46,8 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event)
     emit MouseMove();
 }
 
-Form::Form(Program& program, const QString& name, QSize clientTwips)
-    : m_program(program)
-    , m_client(new ClientArea(this))
+Form::Form(const QString& name, QSize clientTwips)
+    : m_client(new ClientArea(this))
 {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
@@ -93,7 +91,7 @@ void Form::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    m_program.forget(this);
+    emit Unloaded(this);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

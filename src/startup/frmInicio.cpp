@@ -24,7 +24,7 @@ Label* title(QWidget* parent, const QString& name, Twips place, const QString& c
 }
 
 frmInicio::frmInicio(Program& program)
-    : Form(program, "frmInicio", QSize(3735, 3975))
+    : GameWindow(program, "frmInicio", QSize(3735, 3975))
 {
     setWindowTitle("Inicio");
     // A splash: no border, no title bar and no entry in the task bar.

@@ -35,7 +35,7 @@ int countOf(const QString& text)
 }
 
 frmMenu::frmMenu(Program& program)
-    : Form(program, "frmMenu", QSize(5175, 2415))
+    : GameWindow(program, "frmMenu", QSize(5175, 2415))
 {
     setWindowTitle("TRELQUIN MIRVANE");
     setTitleButtons(TitleButtons::MinimiseAndClose);

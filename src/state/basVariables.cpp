@@ -1,5 +1,7 @@
 #include "state/basVariables.h"
 
+#include "state/settings_file.h"
+
 #include <algorithm>
 
 bool isAllowedPhraseCharacter(QChar c)
@@ -30,4 +32,10 @@ void basVariables::MoveSetterLast()
     for (int place = setter; place < count; ++place)
         PlayerName[place] = PlayerName[place + 1];
     PlayerName[count] = setterName;
+}
+
+void basVariables::ConfSave()
+{
+    if (!writeSettingsFile(m_store.path, settingsContent(*this)) && m_store.reportWriteFailure)
+        m_store.reportWriteFailure();
 }

@@ -29,18 +29,18 @@ bool frmWord1::handOver()
         vars.PlayerCount = vars.PlayersBesidesSetter;
         if (vars.CurrentPlayer > vars.PlayerCount)
             vars.CurrentPlayer = 1;
-        vars.ShowCurrentPlayer();
+        game.form<frmTrqMV>()->showCurrentPlayer();
     }
 
     vars.ThemeCaption = themeOfGame(setter);
-    BoardHandover::startGame(game);
+    game.form<frmTrqMV>()->startGame();
     // Only drawn themes can repeat: a typed phrase's theme neither counts nor breaks a run.
     if (vars.RandomWord)
         BoardHandover::noteDrawnTheme(game);
 
     frmTrqMV* board = game.form<frmTrqMV>();
     unload();
-    board->txtLetter->setFocus();
+    board->focusLetterBox();
     return true;
 }
 

@@ -1,9 +1,10 @@
 #include "word_selection/word_dialog.h"
 
+#include "board/frmTrqMV.h"
 #include "controls/colors.h"
 #include "controls/fonts.h"
+#include "program.h"
 #include "state/basVariables.h"
-#include "word_selection/board_handover.h"
 
 #include <QIcon>
 
@@ -41,7 +42,7 @@ QFont roundedFont(double points, bool bold)
 }
 
 WordDialog::WordDialog(Program& program, const QString& name, const Places& places, ThemeDraw::ZeroStandsFor zero)
-    : Form(program, name, places.client)
+    : GameWindow(program, name, places.client)
     , m_zero(zero)
 {
     setWindowTitle("Tema: (Ninguno)");
@@ -133,5 +134,5 @@ void WordDialog::Form_Unload(bool& cancel)
     // An unloaded window's timers tick no more, though the window itself goes only later.
     for (Timer* timer : findChildren<Timer*>())
         timer->setEnabled(false);
-    BoardHandover::returnToBoard(program());
+    program().form<frmTrqMV>()->takeFocusBack();
 }

@@ -2,6 +2,7 @@
 
 #include "controls/message_boxes.h"
 #include "platform/random_source.h"
+#include "platform/sound_player.h"
 
 #include <QList>
 #include <QQueue>
@@ -33,4 +34,12 @@ public:
     QQueue<double> numbers;
 
     double next() override { return numbers.isEmpty() ? 0.0 : numbers.dequeue(); }
+};
+
+// A player that records the clips it was asked to play, and plays none.
+class RecordingPlayer : public SoundPlayer {
+public:
+    QList<SoundClip> played;
+
+    void play(SoundClip clip, const QByteArray&) override { played.append(clip); }
 };

@@ -15,6 +15,7 @@ struct TestProgram {
     QTemporaryDir folder;
     FakeMessageBoxes* messages;
     ScriptedRandom* random;
+    RecordingPlayer* sound;
     int quitCalls = 0;
     std::unique_ptr<Program> program;
 

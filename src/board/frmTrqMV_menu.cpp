@@ -1,17 +1,8 @@
 #include "board/frmTrqMV.h"
 
-// Handlers of the board whose behaviour arrives with the cell styles, the status line, the
-// hover colours, the option menu, the keyboard window and the sounds. Until then they do
-// nothing, but for the sound timers, which disarm themselves after their tick.
-
-void frmTrqMV::Pasos() {}
-void frmTrqMV::tmrDiseño_Timer() {}
-void frmTrqMV::tmrSusp_Timer() {}
-
-void frmTrqMV::tmrSound_Timer(int clip)
-{
-    tmrSound[clip]->setEnabled(false);
-}
+// The menu's commands, and the board's tabs and buttons that do what a menu command does.
+// Those of the options, the keyboard window, the other windows and the help come with them;
+// until then they do nothing.
 
 void frmTrqMV::lblKey_Click() {}
 void frmTrqMV::lblTheme_Click() {}
