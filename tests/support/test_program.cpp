@@ -1,5 +1,7 @@
 #include "support/test_program.h"
 
+#include "startup/frmInicio.h"
+
 TestProgram::TestProgram()
 {
     Services services;
@@ -15,4 +17,9 @@ TestProgram::TestProgram()
     services.settingsPath = folder.filePath("Trelquin.txt");
     services.quit = [this] { ++quitCalls; };
     program = std::make_unique<Program>(std::move(services));
+}
+
+void TestProgram::giveDefaultNames()
+{
+    frmInicio(*program).Form_Load();
 }

@@ -19,6 +19,10 @@ struct TestProgram {
     int quitCalls = 0;
     std::unique_ptr<Program> program;
 
+    // The nine default names, "Jugador 1" to "Jugador 9", given by the splash's own load as at
+    // every start; the splash itself is neither shown nor left behind.
+    void giveDefaultNames();
+
     QString settingsPath() const { return program->settingsPath(); }
     basVariables& vars() { return program->vars; }
     basWords& words() { return program->words; }
