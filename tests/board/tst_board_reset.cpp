@@ -283,8 +283,8 @@ void TestBoardReset::themeStaysOnlyForTypedPhrases()
     auto& vars = game.test.vars();
     vars.RandomWord = drawn;
     vars.ThemeCaption = "ANIMALES";
-    game.board->lblTheme->setCaption("ANIMALES");
     game.handOver("GATO");
+    QCOMPARE(game.board->lblTheme->caption(), QString("ANIMALES"));
 
     game.board->mnuMenuNew_Click();
 
@@ -346,8 +346,7 @@ void TestBoardReset::shorterPhraseLeavesTheLaterCellsHidden()
     game.guess("F");
     game.guess("J");
     QVERIFY(Visible(board->lblLetter[6]));
-    board->mnuMenuNew_Click();
-    board->cmdGame->setText("JUGAR");
+    board->cmdGame_Click();
 
     game.handOver("VWXYZ");
 

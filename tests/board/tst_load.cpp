@@ -59,8 +59,8 @@ private slots:
 void tst_Load::firstStartWithoutSettings()
 {
     // With no settings file the square turns red, nothing is ticked and the speaker stays off.
-    TestProgram test;
-    frmTrqMV* board = test.program->form<frmTrqMV>();
+    BoardGame game;
+    const frmTrqMV* board = game.board;
     QCOMPARE(board->lblStatus->backColor(), QColor(255, 0, 0));
     QCOMPARE(board->lblStatus->toolTip(), WithError);
     compareTicks(board, {false, false, false, false});
@@ -111,8 +111,8 @@ void tst_Load::settingsFile()
 void tst_Load::boardKeepsItsDesignSize()
 {
     // The board opens at its design size and cannot be stretched or maximised; it can be minimised.
-    TestProgram test;
-    frmTrqMV* board = test.program->form<frmTrqMV>();
+    BoardGame game;
+    frmTrqMV* board = game.board;
     board->show();
     QCOMPARE(board->client()->size(), QSize(px(12255), px(5295)));
     const QSize designSize = board->size();
@@ -125,33 +125,33 @@ void tst_Load::boardKeepsItsDesignSize()
 void tst_Load::closeAsksAndYesEndsTheProgram()
 {
     // Closing the board asks first; Yes ends the whole program once, at once, and saves nothing.
-    TestProgram test;
-    frmTrqMV* board = test.program->form<frmTrqMV>();
+    BoardGame game;
+    frmTrqMV* board = game.board;
     board->show();
-    test.messages->answers.enqueue(true);
+    game.test.messages->answers.enqueue(true);
     board->unload();
-    QCOMPARE(test.messages->texts(), QStringList{ExitQuestion});
-    QCOMPARE(test.messages->shown.first().kind, QString("question"));
-    QCOMPARE(test.quitCalls, 1);
-    QVERIFY(!test.program->loadedForm<frmTrqMV>());
-    QVERIFY(!QFile::exists(test.settingsPath()));
+    QCOMPARE(game.test.messages->texts(), QStringList{ExitQuestion});
+    QCOMPARE(game.test.messages->shown.first().kind, QString("question"));
+    QCOMPARE(game.test.quitCalls, 1);
+    QVERIFY(!game.test.program->loadedForm<frmTrqMV>());
+    QVERIFY(!QFile::exists(game.test.settingsPath()));
 }
 
 void tst_Load::closeAnsweredNoKeepsTheWindow()
 {
     // No keeps the board open as it was: the game in progress and every polling timer go on.
-    TestProgram test;
-    frmTrqMV* board = test.program->form<frmTrqMV>();
+    BoardGame game;
+    frmTrqMV* board = game.board;
     board->show();
-    handOver(test, board, "GATO");
-    test.messages->answers.enqueue(false);
+    game.handOver("GATO");
+    game.test.messages->answers.enqueue(false);
     QVERIFY(!board->unload());
-    QCOMPARE(test.messages->texts(), QStringList{ExitQuestion});
-    QCOMPARE(test.program->loadedForm<frmTrqMV>(), board);
+    QCOMPARE(game.test.messages->texts(), QStringList{ExitQuestion});
+    QCOMPARE(game.test.program->loadedForm<frmTrqMV>(), board);
     QVERIFY(board->isVisible());
-    QCOMPARE(test.quitCalls, 0);
-    QCOMPARE(test.vars().Phrase, QString("GATO"));
-    QCOMPARE(int(test.vars().Paso), int(PasoLetra));
+    QCOMPARE(game.test.quitCalls, 0);
+    QCOMPARE(game.test.vars().Phrase, QString("GATO"));
+    QCOMPARE(int(game.test.vars().Paso), int(PasoLetra));
     for (const Timer* timer : {board->tmrTrelquin, board->tmrPermit, board->tmrWord, board->tmrDiseño, board->tmrSusp})
         QVERIFY2(timer->isEnabled(), qPrintable(timer->objectName()));
 }
@@ -159,13 +159,13 @@ void tst_Load::closeAnsweredNoKeepsTheWindow()
 void tst_Load::closeWithoutQuestionWhenBackToMenu()
 {
     // On the way back to the menu the board closes without asking.
-    TestProgram test;
-    frmTrqMV* board = test.program->form<frmTrqMV>();
+    BoardGame game;
+    frmTrqMV* board = game.board;
     board->show();
-    test.vars().BackToMenu = true;
+    game.test.vars().BackToMenu = true;
     QVERIFY(board->unload());
-    QVERIFY(test.messages->shown.isEmpty());
-    QVERIFY(!test.program->loadedForm<frmTrqMV>());
+    QVERIFY(game.test.messages->shown.isEmpty());
+    QVERIFY(!game.test.program->loadedForm<frmTrqMV>());
 }
 
 QTEST_MAIN(tst_Load)
