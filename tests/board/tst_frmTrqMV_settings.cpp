@@ -23,7 +23,7 @@ QStringList withLine(QStringList lines, int number, const QString& text)
 
 }
 
-class tst_frmTrqMV_settings : public QObject {
+class TestFrmTrqMVSettings : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,7 +34,7 @@ private slots:
     void whatTheWriteStoresTheReadTakesBack();
 };
 
-void tst_frmTrqMV_settings::readSettings_data()
+void TestFrmTrqMVSettings::readSettings_data()
 {
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QByteArray>("content"); // with a placeholder for line 1
@@ -76,7 +76,7 @@ void tst_frmTrqMV_settings::readSettings_data()
                                   << int(StyleColores) << FullFileFlags << 7;
 }
 
-void tst_frmTrqMV_settings::readSettings()
+void TestFrmTrqMVSettings::readSettings()
 {
     // The read reports failure at the first failing step, and only a file it cannot open leaves the
     // settings untouched: even with a picture that cannot be loaded, style, flags and theme apply.
@@ -119,7 +119,7 @@ void tst_frmTrqMV_settings::readSettings()
     QCOMPARE(vars.ThemeIndex, theme);
 }
 
-void tst_frmTrqMV_settings::linesPassThroughList1()
+void TestFrmTrqMVSettings::linesPassThroughList1()
 {
     // The hidden list box holds the lines read, the first 11 at most, in file order.
     TestProgram fixture;
@@ -136,7 +136,7 @@ void tst_frmTrqMV_settings::linesPassThroughList1()
     QVERIFY(!Visible(board.List1));
 }
 
-void tst_frmTrqMV_settings::secondReadKeepsTrueFlags()
+void TestFrmTrqMVSettings::secondReadKeepsTrueFlags()
 {
     // A main window loaded again in the same run keeps every flag that is True, whatever the file holds.
     TestProgram fixture;
@@ -150,7 +150,7 @@ void tst_frmTrqMV_settings::secondReadKeepsTrueFlags()
     QCOMPARE(fixture.vars().ThemeIndex, 4);
 }
 
-void tst_frmTrqMV_settings::whatTheWriteStoresTheReadTakesBack()
+void TestFrmTrqMVSettings::whatTheWriteStoresTheReadTakesBack()
 {
     // Settings written in one run come back in the next.
     TestProgram fixture;
@@ -174,5 +174,5 @@ void tst_frmTrqMV_settings::whatTheWriteStoresTheReadTakesBack()
     QCOMPARE(read.ThemeIndex, 20);
 }
 
-QTEST_MAIN(tst_frmTrqMV_settings)
+QTEST_MAIN(TestFrmTrqMVSettings)
 #include "tst_frmTrqMV_settings.moc"

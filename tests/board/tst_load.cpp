@@ -43,7 +43,7 @@ void compareSpeakerLook(const frmTrqMV* board, bool soundsOn)
 
 Q_DECLARE_METATYPE(Ticks)
 
-class tst_Load : public QObject {
+class TestLoad : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,7 +56,7 @@ private slots:
     void closeWithoutQuestionWhenBackToMenu();
 };
 
-void tst_Load::firstStartWithoutSettings()
+void TestLoad::firstStartWithoutSettings()
 {
     // With no settings file the square turns red, nothing is ticked and the speaker stays off.
     BoardGame game;
@@ -67,7 +67,7 @@ void tst_Load::firstStartWithoutSettings()
     compareSpeakerLook(board, false);
 }
 
-void tst_Load::settingsFile_data()
+void TestLoad::settingsFile_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("readWell");
@@ -86,7 +86,7 @@ void tst_Load::settingsFile_data()
         << settingsLines("", "1", "1", "1", "1", "abc") << false << Ticks{} << true << ThemeBefore;
 }
 
-void tst_Load::settingsFile()
+void TestLoad::settingsFile()
 {
     // A good read ticks the options that are on and paints the square blue; a failed one ticks nothing.
     QFETCH(QStringList, lines);
@@ -108,7 +108,7 @@ void tst_Load::settingsFile()
     QCOMPARE(int(test.vars().ThemeIndex), themeIndex);
 }
 
-void tst_Load::boardKeepsItsDesignSize()
+void TestLoad::boardKeepsItsDesignSize()
 {
     // The board opens at its design size and cannot be stretched or maximised; it can be minimised.
     BoardGame game;
@@ -122,7 +122,7 @@ void tst_Load::boardKeepsItsDesignSize()
     QVERIFY(board->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
-void tst_Load::closeAsksAndYesEndsTheProgram()
+void TestLoad::closeAsksAndYesEndsTheProgram()
 {
     // Closing the board asks first; Yes ends the whole program once, at once, and saves nothing.
     BoardGame game;
@@ -137,7 +137,7 @@ void tst_Load::closeAsksAndYesEndsTheProgram()
     QVERIFY(!QFile::exists(game.test.settingsPath()));
 }
 
-void tst_Load::closeAnsweredNoKeepsTheWindow()
+void TestLoad::closeAnsweredNoKeepsTheWindow()
 {
     // No keeps the board open as it was: the game in progress and every polling timer go on.
     BoardGame game;
@@ -156,7 +156,7 @@ void tst_Load::closeAnsweredNoKeepsTheWindow()
         QVERIFY2(timer->isEnabled(), qPrintable(timer->objectName()));
 }
 
-void tst_Load::closeWithoutQuestionWhenBackToMenu()
+void TestLoad::closeWithoutQuestionWhenBackToMenu()
 {
     // On the way back to the menu the board closes without asking.
     BoardGame game;
@@ -168,5 +168,5 @@ void tst_Load::closeWithoutQuestionWhenBackToMenu()
     QVERIFY(!game.test.program->loadedForm<frmTrqMV>());
 }
 
-QTEST_MAIN(tst_Load)
+QTEST_MAIN(TestLoad)
 #include "tst_load.moc"
