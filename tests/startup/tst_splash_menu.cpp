@@ -2,6 +2,7 @@
 #include "controls/colors.h"
 #include "startup/frmInicio.h"
 #include "startup/frmMenu.h"
+#include "support/moment.h"
 #include "support/test_program.h"
 
 #include <QLabel>
@@ -130,11 +131,16 @@ void TestSplashMenu::splashLoadGivesDefaultNames()
 
 void TestSplashMenu::splashTimerRunsFromTheStart()
 {
-    // The splash ticks every 75 ms from its load on.
+    // Left alone from its load on, the splash takes its first step on the bar 75 ms later.
     TestProgram test;
+    Moment beforeTheFirstStep(70);
     frmInicio* splash = test.program->form<frmInicio>();
-    QVERIFY(splash->Timer1->isEnabled());
-    QCOMPARE(splash->Timer1->interval(), 75);
+    Moment afterIt(85);
+
+    beforeTheFirstStep.wait();
+    QCOMPARE(splash->ProgressBar1->value(), 0);
+    afterIt.wait();
+    QVERIFY(splash->ProgressBar1->value() > 0);
 }
 
 void TestSplashMenu::barFillsByFivePerTick()
