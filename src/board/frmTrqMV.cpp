@@ -72,6 +72,7 @@ frmTrqMV::frmTrqMV(Program& program)
     createTimers();
     createMenus();
     connectHandlers();
+    connectHoverHandlers();
 }
 
 void frmTrqMV::createTopRow()
