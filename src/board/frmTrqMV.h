@@ -241,6 +241,7 @@ private:
     // Hides the answer strip, its title and the keyboard's overlay, and empties the answer box.
     void closeAnswerStrip();
     void armSound(SoundClip clip);
+    void showSpeakerLook(bool soundsOn);
     void paintBoard(const BoardColors& colors);
     // What the win and the death have in common: no input until the board is cleared.
     void finishGame();
