@@ -197,8 +197,6 @@ public:
     void txtWord_DblClick();
     // The key filter of the answer box: the code when the key may be typed, else 0.
     int Verificar_Tecla(int Tecla_Presionada);
-    // The same rule for any phrase box; only whether the box is empty decides about the blank.
-    static int filterPhraseKey(int Tecla_Presionada, bool boxIsEmpty);
 
     // Reads the settings file into the shared variables and the background picture; false
     // when the read failed, which the status square shows.
@@ -256,6 +254,7 @@ private:
     // Hides the answer strip, its title and the keyboard's overlay, and empties the answer box.
     void closeAnswerStrip();
     void armSound(SoundClip clip);
+    void showSpeakerLook(bool soundsOn);
     void paintBoard(const BoardColors& colors);
     // What the win and the death have in common: no input until the board is cleared.
     void finishGame();

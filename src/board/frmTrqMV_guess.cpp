@@ -1,6 +1,7 @@
 #include "board/frmTrqMV.h"
 
 #include "board/board_colors.h"
+#include "board/phrase_rules.h"
 #include "controls/colors.h"
 #include "controls/keycodes.h"
 #include "program.h"
@@ -65,9 +66,8 @@ void frmTrqMV::guessPhrase()
     // A keyboard key pressed while the strip is open has no part in a whole-phrase guess.
     vars.GuessFromKeyboard = false;
     txtWord->setText(upperCased(txtWord->text()));
-    if (!consistsOfAllowedPhraseCharacters(txtWord->text())) {
-        program().messages().warning(
-            this, "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.");
+    if (!PhraseRules::consistsOfAllowedCharacters(txtWord->text())) {
+        program().messages().warning(this, PhraseRules::AccentWarning);
         return;
     }
     if (program().messages().question(this, "¿Está seguro?, morirá si se equivoca."))

@@ -57,7 +57,7 @@ Form::Form(const QString& name, QSize clientTwips)
     layout->addWidget(m_client);
     m_client->setFixedSize(px(clientTwips.width()), px(clientTwips.height()));
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(m_client, &ClientArea::MouseMove, this, [this] { Form_MouseMove(); });
+    connect(m_client, &ClientArea::MouseMove, this, &Form::Form_MouseMove);
 }
 
 QMenuBar* Form::addMenuBar()

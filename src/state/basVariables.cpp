@@ -2,18 +2,6 @@
 
 #include "state/settings_file.h"
 
-#include <algorithm>
-
-bool isAllowedPhraseCharacter(QChar c)
-{
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || c == u'Ñ' || c == u' ';
-}
-
-bool consistsOfAllowedPhraseCharacters(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), isAllowedPhraseCharacter);
-}
-
 QString upperCased(const QString& text)
 {
     QString result = text;

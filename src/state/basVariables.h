@@ -24,9 +24,6 @@ inline constexpr Integer StyleNegro = 3;
 inline constexpr int PlayerSlots = 9;
 inline constexpr int MaxPhraseLength = 42;
 
-// The 38 characters a phrase may hold once upper-cased.
-bool isAllowedPhraseCharacter(QChar c);
-bool consistsOfAllowedPhraseCharacters(const QString& text);
 // One character in, one character out: "ñ" gives "Ñ", "á" gives "Á", "ß" stays "ß".
 QString upperCased(const QString& text);
 

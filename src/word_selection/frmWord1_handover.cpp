@@ -1,6 +1,7 @@
 #include "word_selection/frmWord1.h"
 
 #include "board/frmTrqMV.h"
+#include "board/phrase_rules.h"
 #include "program.h"
 #include "word_selection/board_handover.h"
 
@@ -16,8 +17,8 @@ bool frmWord1::handOver()
     // The box shows the phrase in capitals from here on, also when it is refused.
     txtWord->setText(upperCased(txtWord->text()));
     const QString phrase = txtWord->text();
-    if (!consistsOfAllowedPhraseCharacters(phrase)) {
-        game.messages().warning(this, "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.");
+    if (!PhraseRules::consistsOfAllowedCharacters(phrase)) {
+        game.messages().warning(this, PhraseRules::AccentWarning);
         return false;
     }
     BoardHandover::storePhrase(game, phrase);

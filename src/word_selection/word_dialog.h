@@ -68,5 +68,3 @@ private:
     ThemeDraw::ZeroStandsFor m_zero;
 };
 
-// The typeface of every text in the word dialogs.
-QFont roundedFont(double points, bool bold = false);
