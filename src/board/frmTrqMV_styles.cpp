@@ -7,8 +7,8 @@
 
 namespace {
 
-// The status line's two captions that animate, each a cycle of four. The other Parts of the
-// game write the last, full form; the animation shows the bare word next.
+// The status line's two captions that animate, each a cycle of four. "Nuevo juego" and a
+// game's hand-over write the last, full form; the animation shows the bare word next.
 using StatusCycle = std::array<const char*, 4>;
 const StatusCycle NuevoJuegoCycle = {"NUEVO JUEGO", "NUEVO JUEGO >", "NUEVO JUEGO >>", "NUEVO JUEGO >>>"};
 const StatusCycle JugandoCycle = {"JUGANDO", "JUGANDO.", "JUGANDO..", "JUGANDO..."};

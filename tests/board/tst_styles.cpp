@@ -14,8 +14,8 @@ const QColor White = Colors::White;
 const QColor Black = Colors::Black;
 const QColor HintBlue = RGB(0, 0, 255);
 
-// What a style shows on the board, as the game's design table states it: the fills, in a
-// cycle by place, and what it fixes whatever the flags say (nothing, for LIBRE).
+// What a style shows on the board: its fills, in a cycle by place, and what it fixes whatever
+// the flags say (nothing, for LIBRE).
 struct StyleOnBoard {
     const char* name;
     Integer style;
