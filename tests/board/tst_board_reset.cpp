@@ -48,6 +48,7 @@ private slots:
     void timersTickAtTheirPace();
     void pollsShowTheStateWithinATick_data();
     void pollsShowTheStateWithinATick();
+    void animatedStatusLineMovesWithinHalfASecond();
     void separatorsFlashForFourTenthsOfASecond();
     void startClipIsHeardOnceJustAfterTheHandOver_data();
     void startClipIsHeardOnceJustAfterTheHandOver();
@@ -201,6 +202,12 @@ void TestBoardReset::pollsShowTheStateWithinATick_data()
     QTest::newRow("a miss shows the head")
         << true << BoardStep([](BoardGame& g) { g.guess("X"); })
         << BoardProbe([](const BoardGame& g) { return Visible(g.board->prt1); });
+    QTest::newRow("a chosen cell style shows")
+        << false << BoardStep([](BoardGame& g) { g.test.vars().DesignStyle = StyleNegro; })
+        << BoardProbe([](const BoardGame& g) { return g.board->lblLetter[LetterCells]->backColor() == Colors::Black; });
+    QTest::newRow("the step hints follow their option")
+        << false << BoardStep([](BoardGame& g) { g.test.vars().ShowSteps = true; })
+        << BoardProbe([](const BoardGame& g) { return Visible(g.board->shpPaso1); });
 }
 
 void TestBoardReset::pollsShowTheStateWithinATick()
@@ -219,6 +226,21 @@ void TestBoardReset::pollsShowTheStateWithinATick()
     Moment(110).wait();
 
     QVERIFY(shown(game));
+}
+
+void TestBoardReset::animatedStatusLineMovesWithinHalfASecond()
+{
+    // Switched on, the animation takes the hand-over's "JUGANDO..." one step on within half a second.
+    BoardGame game;
+    game.handOver("SOL");
+    Moment(550).wait();
+    QCOMPARE(game.board->lblGame->caption(), QString("JUGANDO..."));
+
+    game.test.vars().AnimatedStatus = true;
+    Moment(550).wait();
+
+    QVERIFY(game.board->lblGame->caption().startsWith("JUGANDO"));
+    QVERIFY(game.board->lblGame->caption() != "JUGANDO...");
 }
 
 void TestBoardReset::separatorsFlashForFourTenthsOfASecond()
