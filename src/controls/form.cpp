@@ -77,6 +77,13 @@ void Form::setTitleButtons(TitleButtons buttons)
     setWindowIcon(QIcon(":/icon.png"));
 }
 
+void Form::openAt(QPoint twips)
+{
+    // Placed before it first shows, so that the window opens there and is never centred.
+    m_placed = true;
+    move(px(twips.x()), px(twips.y()));
+}
+
 bool Form::unload()
 {
     return close();
