@@ -69,7 +69,9 @@ frmKey::frmKey(Program& program)
     client()->setBackColor(RGB(64, 64, 64));
     openAt(QPoint(14145, 3015));
 
-    Label1 = new Label(client(), "Label1", {0, 2880, 2175, 495}, "TECLADO NO DISPONIBLE");
+    // The notice wraps onto two lines, which the rounded face's stand-in draws taller than the
+    // face it stands for: the label is as tall as two of its lines, not 495 twips.
+    Label1 = new Label(client(), "Label1", {0, 2880, 2175, 615}, "TECLADO NO DISPONIBLE");
     Label1->setOpaque(false);
     Label1->setForeColor(Colors::White);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -79,9 +79,11 @@ void Form::setTitleButtons(TitleButtons buttons)
 
 void Form::openAt(QPoint twips)
 {
-    // Placed before it first shows, so that the window opens there and is never centred.
-    m_placed = true;
+    // The window takes its fixed size first: Qt places a window's frame at the point moved to
+    // only while no later sizing intervenes, and the layout would size it when it first shows.
+    layout()->activate();
     move(px(twips.x()), px(twips.y()));
+    m_placed = true;
 }
 
 bool Form::unload()
