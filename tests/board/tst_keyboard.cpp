@@ -260,7 +260,8 @@ void TestKeyboard::answerKeyOpensTheStrip()
 
     QVERIFY(Visible(game.board->frmeAnswer));
     QVERIFY(!Enabled(game.board->txtLetter));
-    QCOMPARE(game.board->focusWidget(), game.board->txtWord);
+    QVERIFY(QTest::qWaitForWindowActive(game.board));
+    QCOMPARE(QApplication::focusWidget(), game.board->txtWord);
     QVERIFY(Visible(game.keys()->shpVisible));
     QCOMPARE(game.key("!")->backColor(), Colors::HoverGreen);
 
