@@ -148,6 +148,8 @@ public:
     void showCurrentPlayer();
     // The picture behind the board, drawn from the top-left corner; a null picture removes it.
     void showBackground(const QImage& picture);
+    // The keyboard window has closed: "Mostrar teclado" opens it again.
+    void offerKeyboard();
 
     // What the board's captions say about the game.
     QString triedCharacters() const { return txtAlfa->caption(); }

@@ -77,6 +77,15 @@ void Form::setTitleButtons(TitleButtons buttons)
     setWindowIcon(QIcon(":/icon.png"));
 }
 
+void Form::openAt(QPoint twips)
+{
+    // The window takes its fixed size first: Qt places a window's frame at the point moved to
+    // only while no later sizing intervenes, and the layout would size it when it first shows.
+    layout()->activate();
+    move(px(twips.x()), px(twips.y()));
+    m_placed = true;
+}
+
 bool Form::unload()
 {
     return close();

@@ -52,6 +52,8 @@ public:
     bool unload();
     // Opens the window centred over another one instead of centred on the screen.
     void centerOver(QWidget* owner) { m_owner = owner; }
+    // Opens the window with its top-left corner at a fixed place on the screen, in twips.
+    void openAt(QPoint twips);
 
 signals:
     void Unloaded(Form* form);
