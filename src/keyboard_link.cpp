@@ -12,3 +12,4 @@ void KeyboardLink::hideKeys()
 void KeyboardLink::enableAnswerKey(bool) {}
 void KeyboardLink::takeFocus() {}
 void KeyboardLink::RefreshKeyboardKeys() {}
+void KeyboardLink::unloadWindow() {}

@@ -21,6 +21,8 @@ public:
     void takeFocus();
     // Shows every key but those of the characters already tried.
     void RefreshKeyboardKeys();
+    // The keyboard window closes when it is open; on the way back to the menu.
+    void unloadWindow();
 
 private:
     [[maybe_unused]] Program& m_program;

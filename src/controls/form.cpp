@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "controls/keycodes.h"
+#include "controls/timer.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -77,6 +78,11 @@ void Form::setTitleButtons(TitleButtons buttons)
     setWindowIcon(QIcon(":/icon.png"));
 }
 
+void Form::setClientHeight(int twips)
+{
+    m_client->setFixedHeight(px(twips));
+}
+
 bool Form::unload()
 {
     return close();
@@ -91,6 +97,9 @@ void Form::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // An unloaded window's timers tick no more, though the window itself goes only later.
+    for (Timer* timer : findChildren<Timer*>())
+        timer->setEnabled(false);
     emit Unloaded(this);
 }
 
@@ -113,6 +122,10 @@ void Form::showEvent(QShowEvent* event)
     if (m_placed)
         return;
     m_placed = true;
+    if (m_screenPlace) {
+        move(screen()->geometry().topLeft() + QPoint(px(m_screenPlace->x()), px(m_screenPlace->y())));
+        return;
+    }
     const QRect area = m_owner ? m_owner->frameGeometry() : screen()->availableGeometry();
     QRect frame = frameGeometry();
     frame.moveCenter(area.center());

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class QMenuBar;
 
 // The client area of a window: white, with an optional background picture drawn at its own
@@ -52,6 +54,10 @@ public:
     bool unload();
     // Opens the window centred over another one instead of centred on the screen.
     void centerOver(QWidget* owner) { m_owner = owner; }
+    // Opens the window with its frame's top-left corner at a fixed place on the screen.
+    void openAt(QPoint screenTwips) { m_screenPlace = screenTwips; }
+    // A window that sizes itself at its load.
+    void setClientHeight(int twips);
 
 signals:
     void Unloaded(Form* form);
@@ -68,5 +74,6 @@ protected:
 private:
     ClientArea* m_client;
     QWidget* m_owner = nullptr;
+    std::optional<QPoint> m_screenPlace;
     bool m_placed = false;
 };
