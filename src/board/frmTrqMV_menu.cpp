@@ -7,8 +7,7 @@
 #include "startup/frmNames.h"
 
 // The menu's commands, and the board's tabs and buttons that do what a menu command does.
-// Those of the keyboard window, the sounds and the designer come with them; until then they
-// do nothing.
+// Those of the keyboard window and the designer come with them; until then they do nothing.
 
 namespace {
 
@@ -29,7 +28,6 @@ void frmTrqMV::lblTheme_Click()
     txtTheme->setFocus();
 }
 
-void frmTrqMV::cmdVoz_Click() {}
 void frmTrqMV::mnuKeyBoard_Click() {}
 
 void frmTrqMV::mnuMenuBack_Click()
@@ -61,7 +59,6 @@ void frmTrqMV::toggleOption(MenuItem* item, Flag& flag)
 }
 
 void frmTrqMV::mnuMenuLessons_Click() { toggleOption(mnuMenuLessons, program().vars.ShowSteps); }
-void frmTrqMV::mnuSounds_Click() {}
 void frmTrqMV::mnuMenuAuto_Click() { toggleOption(mnuMenuAuto, program().vars.AutoWord); }
 void frmTrqMV::mnuMenuTime_Click() { toggleOption(mnuMenuTime, program().vars.AnimatedStatus); }
 
