@@ -18,7 +18,8 @@ constexpr int ClientWidth = 3015;
 // The window was drawn 6735 twips high outside for a client area of 6255: its title bar and
 // borders took the difference, which the outer heights of the load include.
 constexpr int TitleAndBorders = 480;
-constexpr int ButtonsBelowOuterHeight = 1215;
+// The outer height reaches this far below the buttons' top.
+constexpr int OuterHeightBelowButtons = 1215;
 const QColor RowGrey = RGB(224, 224, 224);
 
 constexpr int rowTop(int i) { return 120 + RowPitch * (i - 1); }
@@ -121,7 +122,7 @@ void frmNames::Form_Load()
         }
     }
     placeButtons(buttonsTop);
-    m_outerHeight = buttonsTop + ButtonsBelowOuterHeight;
+    m_outerHeight = buttonsTop + OuterHeightBelowButtons;
     setClientHeight(m_outerHeight - TitleAndBorders);
     txtPlayer[1]->setFocus();
 }
