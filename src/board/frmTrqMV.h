@@ -11,6 +11,7 @@
 #include "controls/timer.h"
 #include "game_window.h"
 #include "platform/sound_player.h"
+#include "state/flag.h"
 #include "state/indexed_array.h"
 
 #include <QListWidget>
@@ -251,6 +252,8 @@ private:
     void connectHandlers();
     void connectHoverHandlers();
     void setSeparatorColor(const QColor& color);
+    // An option's click: the check mark flips, the flag follows it, the settings are saved.
+    void toggleOption(MenuItem* item, Flag& flag);
     void guessCharacter();
     void guessPhrase();
     // Hides the answer strip, its title and the keyboard's overlay, and empties the answer box.

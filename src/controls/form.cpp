@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "controls/keycodes.h"
+#include "controls/timer.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -86,6 +87,11 @@ void Form::openAt(QPoint twips)
     m_placed = true;
 }
 
+void Form::setClientHeight(int twips)
+{
+    m_client->setFixedHeight(px(twips));
+}
+
 bool Form::unload()
 {
     return close();
@@ -100,6 +106,9 @@ void Form::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // An unloaded window's timers tick no more, though the window itself goes only later.
+    for (Timer* timer : findChildren<Timer*>())
+        timer->setEnabled(false);
     emit Unloaded(this);
 }
 
