@@ -1,4 +1,5 @@
 #include "board/board_game.h"
+#include "support/moment.h"
 #include "support/settings_file_helpers.h"
 #include "word_selection/frmWord2.h"
 #include "word_selection/word_dialog_fixture.h"
@@ -96,6 +97,7 @@ void TestSounds::soundsOffArmNothing()
         for (int n = 1; n <= SoundTimers; ++n)
             QVERIFY(!game.board->tmrSound[n]->isEnabled());
     }
+    Moment(60).wait();
     QVERIFY(game.test.sound->played.isEmpty());
 }
 
