@@ -1,13 +1,20 @@
+#include "platform/audio_sink_player.h"
 #include "platform/sound_clips.h"
 #include "platform/wave_clip.h"
 
+#include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QMediaDevices>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstring>
+
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(SoundClip)
 
@@ -88,6 +95,7 @@ private slots:
     void parserReadsPlainPcm();
     void parserRefusesWhatItCannotPlay_data();
     void parserRefusesWhatItCannotPlay();
+    void playerHoldsTheThreadForTheClip();
 };
 
 void tst_Sound::gameClips_data()
@@ -199,6 +207,30 @@ void tst_Sound::parserRefusesWhatItCannotPlay()
     QFETCH(QByteArray, file);
 
     QVERIFY(!parseWaveClip(GuardedBytes(file).view()));
+}
+
+void tst_Sound::playerHoldsTheThreadForTheClip()
+{
+    // A clip plays to its end before play() returns, and nothing is dispatched meanwhile: a
+    // timer that came due during the clip ticks only afterwards.
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        QSKIP("No sound server answers here");
+    const QByteArray wave = loadClip(SoundClip::Miss);
+    const auto length = parseWaveClip(wave)->duration();
+    AudioSinkPlayer player;
+    // A server may take a while to wake its device for the first clip after a silence.
+    player.play(SoundClip::Miss, wave);
+    bool ticked = false;
+    QTimer::singleShot(0, [&] { ticked = true; });
+
+    QElapsedTimer clock;
+    clock.start();
+    player.play(SoundClip::Miss, wave);
+    const std::chrono::milliseconds took(clock.elapsed());
+
+    QVERIFY2(took >= length - 20ms && took <= length + 500ms, qPrintable(QString::number(took.count())));
+    QVERIFY(!ticked);
+    QTRY_VERIFY(ticked);
 }
 
 QTEST_GUILESS_MAIN(tst_Sound)
