@@ -20,7 +20,7 @@ namespace {
 
 // How much longer than its clip a playback may take: the sound server has to open a stream,
 // and perhaps wake its device, before the first sample is heard.
-constexpr auto ServerAllowance = 1s;
+constexpr auto ServerAllowance = 1500ms;
 // How long the GUI thread waits beyond that for the playback to close its stream.
 constexpr auto StopAllowance = 250ms;
 constexpr auto ProgressCheckInterval = 10ms;
