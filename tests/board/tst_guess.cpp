@@ -499,7 +499,7 @@ void TestGuess::bannerNamesThePlayerAndTheCount()
     vars.PlayerCount = Integer(players);
     vars.CurrentPlayer = Integer(current);
 
-    vars.ShowCurrentPlayer();
+    game.board->showCurrentPlayer();
 
     QCOMPARE(game.board->lblPlayer->caption(), caption);
     QCOMPARE(game.board->lblPlayer->toolTip(), tip);

@@ -1,4 +1,5 @@
 #include "board/board_game.h"
+#include "board/phrase_rules.h"
 #include "controls/keycodes.h"
 
 #include <QApplication>
@@ -170,7 +171,7 @@ void TestInput::phraseKeyFilter()
     QFETCH(bool, boxIsEmpty);
     QFETCH(bool, allowed);
 
-    QCOMPARE(frmTrqMV::filterPhraseKey(code, boxIsEmpty), allowed ? code : int(KeyCodes::None));
+    QCOMPARE(PhraseRules::filterKey(code, boxIsEmpty), allowed ? code : int(KeyCodes::None));
 }
 
 void TestInput::answerBoxTyping_data()
@@ -445,7 +446,7 @@ void TestInput::anyKeyInAnyBox()
         QVERIFY(board->txtLetter->text().size() <= 1);
         QVERIFY(board->txtWord->text().size() <= MaxPhraseLength);
         for (QChar typed : board->txtWord->text())
-            QVERIFY(frmTrqMV::filterPhraseKey(KeyCodes::fromChar(typed), false) != KeyCodes::None);
+            QVERIFY(PhraseRules::filterKey(KeyCodes::fromChar(typed), false) != KeyCodes::None);
     }
 }
 

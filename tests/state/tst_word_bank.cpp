@@ -1,3 +1,4 @@
+#include "board/phrase_rules.h"
 #include "state/word_bank.h"
 #include "support/test_program.h"
 
@@ -64,7 +65,7 @@ void tst_word_bank::onlyTwoEntriesLeaveThePhraseCharacters()
     QList<Place> outside;
     for (int theme = 1; theme <= WordBank::ThemeTotal; ++theme)
         for (int place = 1; place <= WordBank::EntriesPerTheme; ++place)
-            if (!consistsOfAllowedPhraseCharacters(WordBank::entry(theme, place)))
+            if (!PhraseRules::consistsOfAllowedCharacters(WordBank::entry(theme, place)))
                 outside.append({theme, place});
     QCOMPARE(outside, (QList<Place>{{4, 13}, {4, 16}}));
 }
