@@ -1,4 +1,5 @@
 #include "board/board_game.h"
+#include "platform/sound_clips.h"
 #include "support/moment.h"
 #include "support/settings_file_helpers.h"
 #include "word_selection/frmWord2.h"
@@ -35,6 +36,7 @@ class TestSounds : public QObject {
 private slots:
     void eventsPlayTheirClips_data();
     void eventsPlayTheirClips();
+    void clipsPlayFromWhatTheLoadRead();
     void soundsOffArmNothing();
     void clipArmedBeforeTheToggleStillPlays();
     void handOverPlaysTheStartClip();
@@ -85,6 +87,18 @@ void TestSounds::eventsPlayTheirClips()
         tickArmedSounds(game.board);
     }
     QCOMPARE(game.test.sound->played, clips);
+}
+
+void TestSounds::clipsPlayFromWhatTheLoadRead()
+{
+    // The board hands the player the whole clip file it read into memory at its load.
+    BoardGame game;
+    game.test.vars().SoundsOn = true;
+    game.handOver("ANA");
+    game.guess("B");
+    tickArmedSounds(game.board);
+    QCOMPARE(game.test.sound->waves.last(), loadClip(SoundClip::Miss));
+    QVERIFY(game.test.sound->waves.last().startsWith("RIFF"));
 }
 
 void TestSounds::soundsOffArmNothing()
