@@ -33,8 +33,9 @@ start_x_server() {
     export DISPLAY=:$(head -n 1 "$work/display")
 }
 
+# start_game [SETTINGS FOLDER]   (default $work)
 start_game() {
-    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work "$game" >/dev/null 2>&1 &
+    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=${1:-$work} "$game" >/dev/null 2>&1 &
     game_pid=$!
 }
 
@@ -43,14 +44,20 @@ window_named() {
     xdotool search --sync --onlyvisible --name "$1" | tail -n 1
 }
 
-# Clicks at a place in twips of the client area of the window whose title matches; the
-# client area lies at the bottom of the window, under its menu bar if it has one.
-click_in() {
+# Moves the mouse to a place in twips of the client area of the window whose title matches;
+# the client area lies at the bottom of the window, under its menu bar if it has one.
+point_in() {
     local title=$1 x_twips=$2 y_twips=$3 client_height_twips=$4
     local window X Y WIDTH HEIGHT SCREEN
     window=$(window_named "$title")
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove $((X + x_twips / 15)) $((Y + HEIGHT - client_height_twips / 15 + y_twips / 15)) click 1
+    xdotool mousemove $((X + x_twips / 15)) $((Y + HEIGHT - client_height_twips / 15 + y_twips / 15))
+}
+
+# Clicks there, then gives the game CLICK_PAUSE seconds (0.5) to answer.
+click_in() {
+    point_in "$@"
+    xdotool click 1
     sleep "${CLICK_PAUSE:-0.5}"
 }
 

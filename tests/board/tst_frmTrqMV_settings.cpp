@@ -51,7 +51,7 @@ mode_t kindAt(const QString& path)
 
 Q_DECLARE_METATYPE(Place)
 
-class tst_frmTrqMV_settings : public QObject {
+class TestFrmTrqMVSettings : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,7 +65,7 @@ private slots:
     void readThenWrite();
 };
 
-void tst_frmTrqMV_settings::readSettings_data()
+void TestFrmTrqMVSettings::readSettings_data()
 {
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QByteArray>("content"); // with a placeholder for line 1
@@ -107,7 +107,7 @@ void tst_frmTrqMV_settings::readSettings_data()
                                   << int(StyleColores) << FullFileFlags << 7;
 }
 
-void tst_frmTrqMV_settings::readSettings()
+void TestFrmTrqMVSettings::readSettings()
 {
     // The read reports failure at the first failing step, and only a file it cannot open leaves the
     // settings untouched: even with a picture that cannot be loaded, style, flags and theme apply.
@@ -119,25 +119,25 @@ void tst_frmTrqMV_settings::readSettings()
     QFETCH(int, style);
     QFETCH(Flags, flags);
     QFETCH(int, theme);
-    TestProgram fixture;
-    const QString picture = fixture.folder.filePath("playa.jpg");
+    TestProgram test;
+    const QString picture = test.folder.filePath("playa.jpg");
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
     QVERIFY(image.save(picture, "JPG"));
-    const QString textFile = fixture.folder.filePath("notas.jpg");
+    const QString textFile = test.folder.filePath("notas.jpg");
     writeFile(textFile, "no soy una imagen");
     const QList<std::pair<QString, QString>> placeholders{
-        {Picture, picture}, {MissingPicture, fixture.folder.filePath("borrada.jpg")}, {NoPicture, textFile}};
+        {Picture, picture}, {MissingPicture, test.folder.filePath("borrada.jpg")}, {NoPicture, textFile}};
     for (const auto& [placeholder, path] : placeholders) {
         content.replace(placeholder.toUtf8(), path.toUtf8());
         picturePath.replace(placeholder, path);
     }
     if (fileExists)
-        writeFile(fixture.settingsPath(), content);
-    basVariables& vars = fixture.vars();
+        writeFile(test.settingsPath(), content);
+    basVariables& vars = test.vars();
     setEarlierSettings(vars);
-    fixture.words().SetWordLimits();
-    frmTrqMV board(*fixture.program);
+    test.words().SetWordLimits();
+    frmTrqMV board(*test.program);
 
     QCOMPARE(board.readSettings(), succeeds);
 
@@ -148,15 +148,15 @@ void tst_frmTrqMV_settings::readSettings()
     QCOMPARE(vars.ThemeIndex, theme);
 }
 
-void tst_frmTrqMV_settings::largePictureAsBackground()
+void TestFrmTrqMVSettings::largePictureAsBackground()
 {
     // A photo far larger than the window is its background all the same, from its top-left corner.
-    TestProgram fixture;
-    const QString picture = fixture.folder.filePath("foto.jpg");
+    TestProgram test;
+    const QString picture = test.folder.filePath("foto.jpg");
     writeLargePicture(picture);
-    writeFile(fixture.settingsPath(), crlfLines(withLine(FullFile, 1, picture)));
-    fixture.words().SetWordLimits();
-    frmTrqMV board(*fixture.program);
+    writeFile(test.settingsPath(), crlfLines(withLine(FullFile, 1, picture)));
+    test.words().SetWordLimits();
+    frmTrqMV board(*test.program);
     QVERIFY(board.readSettings());
     const QImage& background = board.client()->picture();
     QCOMPARE(background.size(), board.client()->size());
@@ -164,42 +164,42 @@ void tst_frmTrqMV_settings::largePictureAsBackground()
     QVERIFY(isBlue(background.pixel(200, 200)));
 }
 
-void tst_frmTrqMV_settings::linesPassThroughList1()
+void TestFrmTrqMVSettings::linesPassThroughList1()
 {
     // The hidden list box holds the lines read, the first 11 at most, in file order.
-    TestProgram fixture;
+    TestProgram test;
     QStringList lines;
     for (int number = 1; number <= 12; ++number)
         lines.append(QString("línea %1").arg(number));
-    writeFile(fixture.settingsPath(), crlfLines(lines));
-    frmTrqMV board(*fixture.program);
+    writeFile(test.settingsPath(), crlfLines(lines));
+    frmTrqMV board(*test.program);
     board.readSettings();
     QCOMPARE(board.List1->count(), SettingsLineCount);
     QCOMPARE(board.List1->item(0)->text(), "línea 1");
     QCOMPARE(board.List1->item(10)->text(), "línea 11");
-    QCOMPARE(fixture.vars().BrowseFolder, "línea 2");
+    QCOMPARE(test.vars().BrowseFolder, "línea 2");
     QVERIFY(!Visible(board.List1));
 }
 
-void tst_frmTrqMV_settings::secondReadKeepsTrueFlags()
+void TestFrmTrqMVSettings::secondReadKeepsTrueFlags()
 {
     // A main window loaded again in the same run keeps every flag that is True, whatever the file holds.
-    TestProgram fixture;
-    fixture.words().SetWordLimits();
-    writeFile(fixture.settingsPath(), "\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n");
-    QVERIFY(frmTrqMV(*fixture.program).readSettings());
-    writeFile(fixture.settingsPath(), "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n4\r\n");
-    QVERIFY(frmTrqMV(*fixture.program).readSettings());
-    QCOMPARE(flagsOf(fixture.vars()), Flags(7, true));
-    QCOMPARE(fixture.vars().DesignStyle, StyleLibre);
-    QCOMPARE(fixture.vars().ThemeIndex, 4);
+    TestProgram test;
+    test.words().SetWordLimits();
+    writeFile(test.settingsPath(), "\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n");
+    QVERIFY(frmTrqMV(*test.program).readSettings());
+    writeFile(test.settingsPath(), "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n4\r\n");
+    QVERIFY(frmTrqMV(*test.program).readSettings());
+    QCOMPARE(flagsOf(test.vars()), Flags(7, true));
+    QCOMPARE(test.vars().DesignStyle, StyleLibre);
+    QCOMPARE(test.vars().ThemeIndex, 4);
 }
 
-void tst_frmTrqMV_settings::whatTheWriteStoresTheReadTakesBack()
+void TestFrmTrqMVSettings::whatTheWriteStoresTheReadTakesBack()
 {
     // Settings written in one run come back in the next.
-    TestProgram fixture;
-    basVariables& vars = fixture.vars();
+    TestProgram test;
+    basVariables& vars = test.vars();
     vars.BrowseFolder = "/home/josé/Imágenes/";
     vars.DesignStyle = StyleNegro;
     vars.WhiteLetters = true;
@@ -208,7 +208,7 @@ void tst_frmTrqMV_settings::whatTheWriteStoresTheReadTakesBack()
     vars.ConfSave();
 
     TestProgram nextRun;
-    QFile::copy(fixture.settingsPath(), nextRun.settingsPath());
+    QFile::copy(test.settingsPath(), nextRun.settingsPath());
     nextRun.words().SetWordLimits();
     QVERIFY(frmTrqMV(*nextRun.program).readSettings());
     const basVariables& read = nextRun.vars();
@@ -219,7 +219,7 @@ void tst_frmTrqMV_settings::whatTheWriteStoresTheReadTakesBack()
     QCOMPARE(read.ThemeIndex, 20);
 }
 
-void tst_frmTrqMV_settings::readThenWrite_data()
+void TestFrmTrqMVSettings::readThenWrite_data()
 {
     QTest::addColumn<Place>("place");
     QTest::addColumn<QByteArray>("content");
@@ -259,7 +259,7 @@ void tst_frmTrqMV_settings::readThenWrite_data()
         << fullFile;
 }
 
-void tst_frmTrqMV_settings::readThenWrite()
+void TestFrmTrqMVSettings::readThenWrite()
 {
     // Whatever shape its lines have, the file gives the options it holds, and the next write
     // stores them as 11 CR LF lines of UTF-8: only over a regular file, through the player's
@@ -272,9 +272,9 @@ void tst_frmTrqMV_settings::readThenWrite()
     QFETCH(Flags, flags);
     QFETCH(int, theme);
     QFETCH(QByteArray, written);
-    TestProgram fixture;
-    const QString path = fixture.settingsPath();
-    const QString linked = fixture.folder.filePath("enlazado");
+    TestProgram test;
+    const QString path = test.settingsPath();
+    const QString linked = test.folder.filePath("enlazado");
     const QByteArray linkedName = QFile::encodeName(linked);
     switch (place) {
     case Place::File:
@@ -301,10 +301,10 @@ void tst_frmTrqMV_settings::readThenWrite()
         QVERIFY(QFile::link(linked, path));
     const mode_t pathKind = kindAt(path);
     const mode_t linkedKind = kindAt(linked);
-    basVariables& vars = fixture.vars();
+    basVariables& vars = test.vars();
     setEarlierSettings(vars);
-    fixture.words().SetWordLimits();
-    frmTrqMV board(*fixture.program);
+    test.words().SetWordLimits();
+    frmTrqMV board(*test.program);
 
     QCOMPARE(board.readSettings(), succeeds);
     QCOMPARE(vars.BrowseFolder, folder);
@@ -315,7 +315,7 @@ void tst_frmTrqMV_settings::readThenWrite()
     {
         std::optional<ReadOnlyFolder> readOnly;
         if (place == Place::FileInReadOnlyFolder) {
-            readOnly.emplace(fixture.folder.path());
+            readOnly.emplace(test.folder.path());
             if (!readOnly->binds())
                 QSKIP("root cannot act as an ordinary user here");
         }
@@ -325,12 +325,12 @@ void tst_frmTrqMV_settings::readThenWrite()
     QCOMPARE(kindAt(path), pathKind);
     QCOMPARE(kindAt(linked), linkedKind);
     if (written.isEmpty()) {
-        QCOMPARE(fixture.messages->texts(), QStringList{"No se pudo guardar, intente más tarde"});
+        QCOMPARE(test.messages->texts(), QStringList{"No se pudo guardar, intente más tarde"});
     } else {
-        QVERIFY(fixture.messages->shown.isEmpty());
+        QVERIFY(test.messages->shown.isEmpty());
         QCOMPARE(fileContent(path), written);
     }
 }
 
-QTEST_MAIN(tst_frmTrqMV_settings)
+QTEST_MAIN(TestFrmTrqMVSettings)
 #include "tst_frmTrqMV_settings.moc"

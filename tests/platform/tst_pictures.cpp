@@ -10,7 +10,7 @@
 
 Q_DECLARE_METATYPE(PictureFit)
 
-class tst_pictures : public QObject {
+class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
@@ -26,7 +26,7 @@ private:
     QString m_small;
 };
 
-void tst_pictures::initTestCase()
+void TestPictures::initTestCase()
 {
     m_large = m_folder.filePath("grande.jpg");
     writeLargePicture(m_large);
@@ -36,7 +36,7 @@ void tst_pictures::initTestCase()
     QVERIFY(small.save(m_small, "JPG"));
 }
 
-void tst_pictures::fits_data()
+void TestPictures::fits_data()
 {
     QTest::addColumn<bool>("large");
     QTest::addColumn<QSize>("shown");
@@ -53,7 +53,7 @@ void tst_pictures::fits_data()
                                                             << QSize(300, 200);
 }
 
-void tst_pictures::fits()
+void TestPictures::fits()
 {
     // Only what is shown is decoded, so a picture past the decoder's allocation limit still
     // loads: its corner for a window, the whole of it scaled for a preview.
@@ -69,7 +69,7 @@ void tst_pictures::fits()
         QVERIFY(isBlue(picture->pixel(size.width() / 2, size.height() / 2)));
 }
 
-void tst_pictures::unloadable_data()
+void TestPictures::unloadable_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("no file") << "missing";
@@ -79,7 +79,7 @@ void tst_pictures::unloadable_data()
     QTest::newRow("a link to an endless device") << "device";
 }
 
-void tst_pictures::unloadable()
+void TestPictures::unloadable()
 {
     // What is no picture gives none, at once: nothing waits on a fifo or reads an endless device.
     QFETCH(QString, kind);
@@ -99,5 +99,5 @@ void tst_pictures::unloadable()
     QCOMPARE(loadPicture(path, QSize(817, 353), PictureFit::TopLeft), std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(tst_pictures)
+QTEST_GUILESS_MAIN(TestPictures)
 #include "tst_pictures.moc"
