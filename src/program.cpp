@@ -68,6 +68,7 @@ void Program::endProgram()
     m_forms.clear();
     for (auto& [meta, form] : forms) {
         if (form) {
+            form->shutDown();
             form->hide();
             form->deleteLater();
         }

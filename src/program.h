@@ -82,7 +82,8 @@ public:
         return found == m_forms.end() ? nullptr : static_cast<F*>(found->second.data());
     }
 
-    // Ends the program at once: every window goes, none runs its closing steps.
+    // Ends the program at once: every window goes, none runs its closing steps, and nothing in
+    // them runs any more, not even a timer's tick.
     void endProgram();
 
     // Runs steps that unload windows before they load the next one: the program goes on while

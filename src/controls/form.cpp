@@ -61,6 +61,26 @@ Form::Form(const QString& name, QSize clientTwips)
     connect(m_client, &ClientArea::MouseMove, this, &Form::Form_MouseMove);
 }
 
+Form::~Form()
+{
+    // The handlers belong to the part of the window already destroyed, while Qt has yet to
+    // take its controls down: a text box that loses the focus then must reach none of them.
+    shutDown();
+}
+
+void Form::shutDown()
+{
+    stopTimers();
+    for (QObject* control : findChildren<QObject*>())
+        control->disconnect(this);
+}
+
+void Form::stopTimers()
+{
+    for (Timer* timer : findChildren<Timer*>())
+        timer->setEnabled(false);
+}
+
 QMenuBar* Form::addMenuBar()
 {
     auto* bar = new QMenuBar(this);
@@ -107,8 +127,7 @@ void Form::closeEvent(QCloseEvent* event)
     }
     event->accept();
     // An unloaded window's timers tick no more, though the window itself goes only later.
-    for (Timer* timer : findChildren<Timer*>())
-        timer->setEnabled(false);
+    stopTimers();
     emit Unloaded(this);
 }
 

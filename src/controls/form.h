@@ -39,6 +39,7 @@ class Form : public QWidget {
     Q_OBJECT
 public:
     Form(const QString& name, QSize clientTwips);
+    ~Form() override;
 
     ClientArea* client() const { return m_client; }
 
@@ -57,6 +58,10 @@ public:
     void openAt(QPoint twips);
     // A window that sizes itself at its load.
     void setClientHeight(int twips);
+    // Takes the window out of the game without its Unload, as the program's end does: its
+    // timers stop and its controls reach its handlers no more, so that nothing in it runs, or
+    // loads a window again, while it is taken down.
+    void shutDown();
 
 signals:
     void Unloaded(Form* form);
@@ -71,6 +76,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void stopTimers();
+
     ClientArea* m_client;
     QWidget* m_owner = nullptr;
     bool m_placed = false;

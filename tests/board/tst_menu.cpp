@@ -1,4 +1,5 @@
 #include "board/board_game.h"
+#include "board/frmKey.h"
 #include "startup/frmMenu.h"
 #include "state/settings_file.h"
 
@@ -39,6 +40,7 @@ private slots:
     void backToMenuDuringAGame();
     void menuAfterGoingBackEndsTheProgramWhenClosed();
     void exitWritesNothing();
+    void exitStopsEveryTimer();
     void shortcutsWhileATextBoxHasTheFocus_data();
     void shortcutsWhileATextBoxHasTheFocus();
 };
@@ -249,6 +251,27 @@ void TestMenu::exitWritesNothing()
     QVERIFY(game.test.messages->shown.isEmpty());
     QVERIFY(!game.test.program->loadedForm<frmTrqMV>());
     QVERIFY(!QFile::exists(game.test.settingsPath()));
+}
+
+void TestMenu::exitStopsEveryTimer()
+{
+    // The windows go only after "Salir" has returned, yet none of their timers ticks again in
+    // between, so nothing loads a window after the end.
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver("GATO");
+    QList<QPointer<Timer>> timers;
+    for (const Form* window : std::initializer_list<const Form*>{game.board, game.test.program->loadedForm<frmKey>()}) {
+        QVERIFY(window);
+        for (Timer* timer : window->findChildren<Timer*>())
+            timers.append(timer);
+    }
+
+    game.board->mnuMenuExit->trigger();
+
+    for (const QPointer<Timer>& timer : timers)
+        QVERIFY2(!timer->isEnabled(), qPrintable(timer->objectName()));
+    QTRY_VERIFY(std::none_of(timers.begin(), timers.end(), [](const QPointer<Timer>& timer) { return timer; }));
 }
 
 void TestMenu::shortcutsWhileATextBoxHasTheFocus_data()

@@ -1,5 +1,6 @@
 #include "controls/buttons.h"
 #include "controls/colors.h"
+#include "controls/form.h"
 #include "controls/keycodes.h"
 #include "controls/label.h"
 #include "controls/line.h"
@@ -10,6 +11,7 @@
 #include "support/paint_counter.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QSignalSpy>
@@ -60,6 +62,28 @@ public:
     }
 };
 
+// A window with a text box that has the focus, counting the box's losses of the focus as its
+// handler.
+class FocusedWindow : public Form {
+public:
+    FocusedWindow()
+        : Form("frmTest", {3000, 2000})
+    {
+        connect(box, &TextBox::LostFocus, this, [this] { ++lostFocus; });
+    }
+
+    bool showWithFocus()
+    {
+        show();
+        activateWindow();
+        box->setFocus();
+        return QTest::qWaitForWindowActive(this) && box->hasFocus();
+    }
+
+    TextBox* box = new TextBox(client(), "txtTest", {0, 0, 1500, 400});
+    int lostFocus = 0;
+};
+
 }
 
 Q_DECLARE_METATYPE(PropertySetter)
@@ -76,6 +100,7 @@ private slots:
     void okButtonValueRunsClickWhileDisabled();
     void enterPressesTheFocusedButton();
     void alikeButtonsShareTheirBevels();
+    void windowDeletedWhileItsTextBoxHasTheFocus();
     void checkBoxValueRunsClickOnlyWhenAltered_data();
     void checkBoxValueRunsClickOnlyWhenAltered();
     void textBoxKeyPressFiltersTypedKeys_data();
@@ -251,6 +276,18 @@ void TestControls::alikeButtonsShareTheirBevels()
     QCOMPARE(keys[2], keys[0]);
     QCOMPARE(keys[3], keys[1]);
     QVERIFY(keys[0] != keys[1]);
+}
+
+void TestControls::windowDeletedWhileItsTextBoxHasTheFocus()
+{
+    // Qt takes a window's controls down after the window's own part is gone: the text box's loss
+    // of the focus then must run no handler of the window.
+    int lostFocus = 0;
+    auto* window = new FocusedWindow;
+    QVERIFY(window->showWithFocus());
+    QObject::connect(window->box, &TextBox::LostFocus, window, [&lostFocus] { ++lostFocus; });
+    delete window;
+    QCOMPARE(lostFocus, 0);
 }
 
 void TestControls::checkBoxValueRunsClickOnlyWhenAltered_data()
