@@ -119,6 +119,11 @@ bool Form::unload()
 
 void Form::closeEvent(QCloseEvent* event)
 {
+    // A disabled window takes no input, its close box included; closing it by code still unloads it.
+    if (event->spontaneous() && !isEnabled()) {
+        event->ignore();
+        return;
+    }
     bool cancel = false;
     Form_Unload(cancel);
     if (cancel) {

@@ -8,6 +8,7 @@
 #include "controls/shape.h"
 #include "controls/textbox.h"
 #include "controls/timer.h"
+#include "support/close_request.h"
 #include "support/paint_counter.h"
 
 #include <QKeyEvent>
@@ -62,8 +63,8 @@ public:
     }
 };
 
-// A window with a text box that has the focus, counting the box's losses of the focus as its
-// handler.
+// A window with a text box that has the focus, counting its Unloads and the box's losses of
+// the focus as its handlers.
 class FocusedWindow : public Form {
 public:
     FocusedWindow()
@@ -80,7 +81,10 @@ public:
         return QTest::qWaitForWindowActive(this) && box->hasFocus();
     }
 
+    void Form_Unload(bool&) override { ++unloads; }
+
     TextBox* box = new TextBox(client(), "txtTest", {0, 0, 1500, 400});
+    int unloads = 0;
     int lostFocus = 0;
 };
 
@@ -101,6 +105,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void alikeButtonsShareTheirBevels();
     void windowDeletedWhileItsTextBoxHasTheFocus();
+    void disabledWindowIgnoresItsCloseBox_data();
+    void disabledWindowIgnoresItsCloseBox();
     void checkBoxValueRunsClickOnlyWhenAltered_data();
     void checkBoxValueRunsClickOnlyWhenAltered();
     void textBoxKeyPressFiltersTypedKeys_data();
@@ -288,6 +294,31 @@ void TestControls::windowDeletedWhileItsTextBoxHasTheFocus()
     QObject::connect(window->box, &TextBox::LostFocus, window, [&lostFocus] { ++lostFocus; });
     delete window;
     QCOMPARE(lostFocus, 0);
+}
+
+void TestControls::disabledWindowIgnoresItsCloseBox_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("byCode");
+    QTest::addColumn<bool>("unloaded");
+    QTest::newRow("the close box of an enabled window unloads it") << true << false << true;
+    QTest::newRow("the close box of a disabled window does nothing") << false << false << false;
+    QTest::newRow("a disabled window still unloads by code") << false << true << true;
+}
+
+void TestControls::disabledWindowIgnoresItsCloseBox()
+{
+    // A disabled window takes no input, the close request of its title bar included.
+    QFETCH(bool, enabled);
+    QFETCH(bool, byCode);
+    QFETCH(bool, unloaded);
+    FocusedWindow window;
+    QSignalSpy reported(&window, &Form::Unloaded);
+    QVERIFY(window.showWithFocus());
+    window.setEnabled(enabled);
+    QCOMPARE(byCode ? window.unload() : requestClose(window), unloaded);
+    QCOMPARE(window.unloads, unloaded ? 1 : 0);
+    QCOMPARE(reported.count(), unloaded ? 1 : 0);
 }
 
 void TestControls::checkBoxValueRunsClickOnlyWhenAltered_data()

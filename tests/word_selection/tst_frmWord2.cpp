@@ -3,6 +3,7 @@
 #include "controls/colors.h"
 #include "controls/properties.h"
 #include "state/word_bank.h"
+#include "support/close_request.h"
 #include "support/moment.h"
 #include "support/settings_file_helpers.h"
 #include "word_dialog_fixture.h"
@@ -39,6 +40,7 @@ private slots:
     void automaticOk_data();
     void automaticOk();
     void closeBoxStartsNoGame();
+    void boardCloseBoxWaitsForTheDialog();
     void boardTakesTheFocusBack_data();
     void boardTakesTheFocusBack();
     void okTurnsGreenUnderTheMouse();
@@ -267,6 +269,24 @@ void TestFrmWord2::closeBoxStartsNoGame()
     QCOMPARE(t.vars().ThemeIndex, 2);
     QCOMPARE(t.vars().WordIndex, 5);
     QVERIFY(!t.program->loadedForm<frmWord2>());
+}
+
+void TestFrmWord2::boardCloseBoxWaitsForTheDialog()
+{
+    // The board is disabled while the dialog is open: its close box asks nothing, and no "Sí"
+    // can end the game under the dialog.
+    WordDialogFixture t;
+    frmWord2* dialog = t.open<frmWord2>({drawOf(2), drawOf(5)});
+    t.board->show();
+    dialog->show();
+
+    QVERIFY(!requestClose(*t.board));
+
+    QVERIFY(t.messages->shown.isEmpty());
+    QCOMPARE(t.quitCalls, 0);
+    QCOMPARE(t.program->loadedForm<frmTrqMV>(), t.board);
+    QCOMPARE(t.program->loadedForm<frmWord2>(), dialog);
+    QVERIFY(dialog->Timer2->isEnabled());
 }
 
 void TestFrmWord2::boardTakesTheFocusBack_data()
