@@ -94,8 +94,11 @@ void Form::setTitleButtons(TitleButtons buttons)
     if (buttons == TitleButtons::MinimiseAndClose)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
-    // Every window wears the program's icon.
-    setWindowIcon(QIcon(":/icon.png"));
+    // Every window wears the program's icon, one icon for all: Qt caches the pixmaps it draws
+    // from an icon under the identity of the icon's own pixmap, so an icon read afresh for each
+    // window added to that cache with every dialog that a game builds.
+    static const QIcon programIcon(":/icon.png");
+    setWindowIcon(programIcon);
 }
 
 void Form::openAt(QPoint twips)

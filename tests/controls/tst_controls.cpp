@@ -70,6 +70,7 @@ public:
     FocusedWindow()
         : Form("frmTest", {3000, 2000})
     {
+        setTitleButtons(TitleButtons::CloseOnly);
         connect(box, &TextBox::LostFocus, this, [this] { ++lostFocus; });
     }
 
@@ -104,6 +105,7 @@ private slots:
     void okButtonValueRunsClickWhileDisabled();
     void enterPressesTheFocusedButton();
     void alikeButtonsShareTheirBevels();
+    void windowsShareOneIcon();
     void windowDeletedWhileItsTextBoxHasTheFocus();
     void disabledWindowIgnoresItsCloseBox_data();
     void disabledWindowIgnoresItsCloseBox();
@@ -282,6 +284,16 @@ void TestControls::alikeButtonsShareTheirBevels()
     QCOMPARE(keys[2], keys[0]);
     QCOMPARE(keys[3], keys[1]);
     QVERIFY(keys[0] != keys[1]);
+}
+
+void TestControls::windowsShareOneIcon()
+{
+    // Windows built apart wear the program's icon under one identity, under which Qt caches the
+    // icon's pixmaps, so that the dialogs built for each game do not add to that cache.
+    FocusedWindow first;
+    FocusedWindow second;
+    QVERIFY(!first.windowIcon().isNull());
+    QCOMPARE(second.windowIcon().cacheKey(), first.windowIcon().cacheKey());
 }
 
 void TestControls::windowDeletedWhileItsTextBoxHasTheFocus()
