@@ -7,10 +7,12 @@ cd "$(dirname "$0")"
 
 packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev
           fonts-quicksand fonts-crosextra-carlito fonts-comic-neue)
+# The tests also judge the installed menu entry and metadata with the desktop's own validators.
+test_packages=(desktop-file-utils appstream)
 
 install_missing_packages() {
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
             || missing+=("$package")
     done
@@ -28,11 +30,11 @@ build() {
 
 case "${1:-}" in
     play)
-        install_missing_packages
+        install_missing_packages "${packages[@]}"
         build
         exec build/trelquin ;;
     test)
-        install_missing_packages
+        install_missing_packages "${packages[@]}" "${test_packages[@]}"
         build
         cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" ;;
     *)
