@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev
-          fonts-quicksand fonts-crosextra-carlito fonts-comic-neue)
+packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
+          fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils)
 # The tests also judge the installed menu entry and metadata with the desktop's own validators.
 test_packages=(desktop-file-utils appstream)
 

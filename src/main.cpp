@@ -1,3 +1,4 @@
+#include "build_settings.h"
 #include "platform/raw_picture.h"
 #include "program.h"
 #include "startup/frmInicio.h"
@@ -11,10 +12,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     QApplication::setApplicationName("Trelquin Mirvane");
-    QApplication::setApplicationVersion(TRELQUIN_VERSION);
+    QApplication::setApplicationVersion(ProgramVersion);
     // The desktop finds the menu entry, and with it the name and icon, by this name. No display
     // name is set: Qt would append it to every window's title ("TECLADO: — Trelquin Mirvane").
-    QGuiApplication::setDesktopFileName(TRELQUIN_APP_ID);
+    QGuiApplication::setDesktopFileName(DesktopFileName);
     // Message boxes wear the program's icon as its windows do.
     QApplication::setWindowIcon(QPixmap::fromImage(rawPicture(":/icon.argb32")));
     // The program ends when its last window unloads, not when the last visible one closes.

@@ -1,8 +1,11 @@
 #include "program.h"
 
+#include "build_settings.h"
 #include "controls/fonts.h"
+#include "platform/audio_sink_player.h"
+#include "platform/help_site.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QStandardPaths>
 
 Services Services::desktop()
@@ -10,14 +13,22 @@ Services Services::desktop()
     Services services;
     services.messages = std::make_unique<DesktopMessageBoxes>();
     services.random = std::make_unique<SystemRandom>();
+    services.sound = std::make_unique<AudioSinkPlayer>();
+    services.network = std::make_unique<InterfaceNetworkTest>();
+    services.browser = std::make_unique<DesktopBrowser>();
+    services.about = std::make_unique<DesktopAboutBox>();
     services.settingsPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                             + "/Trelquin.txt";
+    services.helpSite = findHelpSite(ConfiguredHelpSite, InstalledHelpFolder, SourceHelpFolder);
     services.quit = [] { QCoreApplication::quit(); };
     return services;
 }
 
 Program::Program(Services services)
     : m_services(std::move(services))
+    , vars(SettingsStore{m_services.settingsPath, [this] {
+        messages().information(QApplication::activeWindow(), "No se pudo guardar, intente más tarde");
+    }})
 {
     Fonts::installSubstitutes();
 }
@@ -38,7 +49,16 @@ void Program::forget(Form* form)
     }
     form->hide();
     form->deleteLater();
-    if (m_forms.empty())
+    if (m_forms.empty() && m_switching == 0)
+        m_services.quit();
+}
+
+void Program::switchWindows(const std::function<void()>& steps)
+{
+    ++m_switching;
+    steps();
+    --m_switching;
+    if (m_forms.empty() && m_switching == 0)
         m_services.quit();
 }
 

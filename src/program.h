@@ -1,13 +1,18 @@
 #pragma once
 
-#include "board/keyboard_link.h"
 #include "controls/form.h"
 #include "controls/message_boxes.h"
+#include "keyboard_link.h"
+#include "platform/about_box.h"
+#include "platform/browser.h"
+#include "platform/network_test.h"
 #include "platform/random_source.h"
+#include "platform/sound_player.h"
 #include "state/basVariables.h"
 #include "state/basWords.h"
 
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -17,7 +22,13 @@
 struct Services {
     std::unique_ptr<MessageBoxes> messages;
     std::unique_ptr<RandomSource> random;
+    std::unique_ptr<SoundPlayer> sound;
+    std::unique_ptr<NetworkTest> network;
+    std::unique_ptr<Browser> browser;
+    std::unique_ptr<AboutBox> about;
     QString settingsPath;
+    // The folder or web address at whose root the help page lies.
+    QUrl helpSite;
     std::function<void()> quit;
 
     static Services desktop();
@@ -33,12 +44,22 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    basVariables vars{*this};
-    basWords words{*this};
+private:
+    // First, as the shared variables' settings store uses them.
+    Services m_services;
+
+public:
+    basVariables vars;
+    basWords words{vars};
 
     MessageBoxes& messages() const { return *m_services.messages; }
     RandomSource& random() const { return *m_services.random; }
+    SoundPlayer& sound() const { return *m_services.sound; }
+    NetworkTest& network() const { return *m_services.network; }
+    Browser& browser() const { return *m_services.browser; }
+    AboutBox& about() const { return *m_services.about; }
     const QString& settingsPath() const { return m_services.settingsPath; }
+    const QUrl& helpSite() const { return m_services.helpSite; }
     KeyboardLink& keyboard() { return m_keyboard; }
 
     template <class F>
@@ -48,6 +69,7 @@ public:
             return loaded;
         auto* created = new F(*this);
         m_forms[&F::staticMetaObject] = created;
+        QObject::connect(created, &Form::Unloaded, created, [this](Form* form) { forget(form); });
         created->Form_Load();
         return created;
     }
@@ -60,13 +82,18 @@ public:
         return found == m_forms.end() ? nullptr : static_cast<F*>(found->second.data());
     }
 
-    // Called by a window at its unload. The program ends when no window is left.
-    void forget(Form* form);
     // Ends the program at once: every window goes, none runs its closing steps.
     void endProgram();
 
+    // Runs steps that unload windows before they load the next one: the program goes on while
+    // none is loaded in between, and ends after the steps only when none is left.
+    void switchWindows(const std::function<void()>& steps);
+
 private:
-    Services m_services;
+    // A window at its unload. The program ends when no window is left.
+    void forget(Form* form);
+
     KeyboardLink m_keyboard{*this};
+    int m_switching = 0;
     std::unordered_map<const QMetaObject*, QPointer<Form>> m_forms;
 };

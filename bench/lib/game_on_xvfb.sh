@@ -27,23 +27,27 @@ done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
 
-# Clicks at a place in twips of the client area of the window whose title matches; the
-# client area lies at the bottom of the window, under its menu bar if it has one.
-click_in() {
+# Moves the mouse to a place in twips of the client area of the window whose title matches;
+# the client area lies at the bottom of the window, under its menu bar if it has one.
+point_in() {
     local title=$1 x_twips=$2 y_twips=$3 client_height_twips=$4
     local window
     window=$(xdotool search --sync --onlyvisible --name "$title" | tail -n 1)
     sleep 0.3                                     # a window centres itself once it is shown
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove $((X + x_twips / 15)) $((Y + HEIGHT - client_height_twips / 15 + y_twips / 15)) click 1
+    xdotool mousemove $((X + x_twips / 15)) $((Y + HEIGHT - client_height_twips / 15 + y_twips / 15))
+}
+click_in() {
+    point_in "$@"
+    xdotool click 1
     sleep 0.5
 }
 
-# Starts the game at $1 with a settings folder of its own, so that the player's options play no
-# part, and clicks through the menu ("1") and the word dialog ("JUGAR", "OK") into a game
-# played alone. Sets game_pid.
+# Starts the game at $1 with the settings folder $2 (default: an empty one of its own), so
+# that the player's options play no part, and clicks through the menu ("1") and the word
+# dialog ("JUGAR", "OK") into a game played alone. Sets game_pid.
 start_game_on_board() {
-    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/config "$1" >/dev/null 2>&1 &
+    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=${2:-$work/config} "$1" >/dev/null 2>&1 &
     game_pid=$!
     started_pids+=("$game_pid")
     sleep 2.5                                     # the splash fills its bar, then the menu shows

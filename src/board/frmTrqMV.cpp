@@ -2,7 +2,7 @@
 
 #include "board/board_colors.h"
 #include "board/figure_geometry.h"
-#include "board/keyboard_link.h"
+#include "keyboard_link.h"
 #include "controls/colors.h"
 #include "controls/fonts.h"
 #include "program.h"
@@ -16,14 +16,12 @@ namespace {
 const QString ToolTipStrike[StrikeBoxes] = {" Primer Error ", " Segundo Error ", " Tercer Error ", " Cuarto Error ",
                                             " Quinto Error ", " Sexto Error ", " Séptimo Error ", " Octavo Error "};
 
-QFont rounded(double points) { return Fonts::font(Fonts::ArialRounded, points); }
-
 Label* whiteOnHighlight(Label* label, double points)
 {
     label->setForeColor(Colors::White);
     label->setBackColor(Colors::Highlight);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(rounded(points));
+    label->setFont(Fonts::rounded(points));
     return label;
 }
 
@@ -60,7 +58,7 @@ Line* hiddenLine(Line* line)
 }
 
 frmTrqMV::frmTrqMV(Program& program)
-    : Form(program, "frmTrqMV", QSize(12255, 5295))
+    : GameWindow(program, "frmTrqMV", QSize(12255, 5295))
 {
     setWindowTitle("TRELQUIN MIRVANE");
     setTitleButtons(TitleButtons::MinimiseAndClose);
@@ -72,6 +70,7 @@ frmTrqMV::frmTrqMV(Program& program)
     createTimers();
     createMenus();
     connectHandlers();
+    connectHoverHandlers();
 }
 
 void frmTrqMV::createTopRow()
@@ -105,14 +104,14 @@ void frmTrqMV::createTopRow()
     txtLetter->setMaxLength(1);
     txtLetter->setFrame(false);
     txtLetter->setAlignment(Qt::AlignCenter);
-    txtLetter->setFont(rounded(32.25));
+    txtLetter->setFont(Fonts::rounded(32.25));
     txtLetter->setTip(" Introduzca Una Letra o Número ");
     txtLetter->setEnabled(false);
 
     cmdOk = new OkButton(area, "cmdOk", {1430, 120, 1695, 735}, "OK");
     cmdOk->setForeColor(Colors::White);
     cmdOk->setBackColor(Colors::Highlight);
-    cmdOk->setFont(rounded(15.75));
+    cmdOk->setFont(Fonts::rounded(15.75));
     cmdOk->setTip(" Aceptar Letra, Número o Frase ");
 }
 
@@ -168,22 +167,22 @@ void frmTrqMV::createGameArea()
     lblTheme = new Label(area, "lblTheme", {4560, 1155, 7455, 390});
     lblTheme->setOpaque(false);
     lblTheme->setForeColor(Colors::White);
-    lblTheme->setFont(rounded(15.75));
+    lblTheme->setFont(Fonts::rounded(15.75));
     lblTema = new Label(area, "lblTema", {3480, 1160, 1095, 390}, " Tema:");
     lblTema->setOpaque(false);
     lblTema->setForeColor(Colors::White);
-    lblTema->setFont(rounded(15.75));
+    lblTema->setFont(Fonts::rounded(15.75));
     Line3 = new Line(area, "Line3", QLine(3360, 1620, 12120, 1620));
 
     lblRe = new Label(area, "lblRe", {3480, 1680, 1935, 375}, "RESPUESTA:");
     lblRe->setOpaque(false);
     lblRe->setForeColor(RGB(0, 0, 64));
-    lblRe->setFont(rounded(12.75));
+    lblRe->setFont(Fonts::rounded(12.75));
     lblRe->hide();
     lblWords = new Label(area, "lblWords", {5160, 1680, 6855, 375});
     lblWords->setOpaque(false);
     lblWords->setForeColor(RGB(192, 0, 0));
-    lblWords->setFont(rounded(12.75));
+    lblWords->setFont(Fonts::rounded(12.75));
     lblWords->hide();
 
     for (int i = 1; i <= LetterCells; ++i) {
@@ -191,7 +190,7 @@ void frmTrqMV::createGameArea()
         const int column = (i - 1) % 14;
         lblLetter[i] = new Label(area, QString("lblLetter(%1)").arg(i), {3600 + 600 * column, 2160 + 720 * row, 495, 495});
         lblLetter[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        lblLetter[i]->setFont(rounded(20.25));
+        lblLetter[i]->setFont(Fonts::rounded(20.25));
         lblLetter[i]->hide();
     }
     for (int i = 1; i <= LetterCells; ++i) {
@@ -212,7 +211,7 @@ void frmTrqMV::createGameArea()
     txtTheme->setFrame(false);
     txtTheme->setForeColor(Colors::White);
     txtTheme->setBackColor(Colors::Highlight);
-    txtTheme->setFont(rounded(15.75));
+    txtTheme->setFont(Fonts::rounded(15.75));
     txtTheme->hide();
 
     frmeAnswer = new Frame(area, "frmeAnswer", {5160, 1680, 6855, 415}, Colors::White);
@@ -220,16 +219,16 @@ void frmTrqMV::createGameArea()
     txtWord = new TextBox(frmeAnswer, "txtWord", {0, 0, 6855, 420});
     txtWord->setMaxLength(MaxPhraseLength);
     txtWord->setForeColor(RGB(0, 0, 64));
-    txtWord->setFont(rounded(12.75));
+    txtWord->setFont(Fonts::rounded(12.75));
     txtWord->setTip(" Introduzca Frase a Adivinar ");
     cmdCancel = new PushButton(frmeAnswer, "cmdCancel", {6360, 50, 375, 300}, "X");
     cmdCancel->setBackColor(RGB(255, 128, 128));
-    cmdCancel->setFont(rounded(12));
+    cmdCancel->setFont(Fonts::rounded(12));
     cmdCancel->setTip(" Cerrar Cuadro De Texto ");
 
     cmdGame = new PushButton(area, "cmdGame", {8940, 4500, 3015, 420}, "JUGAR");
     cmdGame->setBackColor(Colors::White);
-    cmdGame->setFont(rounded(12));
+    cmdGame->setFont(Fonts::rounded(12));
 }
 
 void frmTrqMV::createHiddenFrame()
@@ -302,31 +301,31 @@ void frmTrqMV::createMenus()
 
 void frmTrqMV::connectHandlers()
 {
-    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-    connect(cmdGame, &QPushButton::clicked, this, [this] { cmdGame_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdVoz, &QPushButton::clicked, this, [this] { cmdVoz_Click(); });
-    connect(lblPlayer, &Label::Click, this, [this] { lblPlayer_Click(); });
-    connect(lblPlayer2, &Label::Click, this, [this] { lblPlayer2_Click(); });
-    connect(lblKey, &Label::Click, this, [this] { lblKey_Click(); });
-    connect(lblTheme, &Label::Click, this, [this] { lblTheme_Click(); });
+    connect(cmdOk, &QPushButton::clicked, this, &frmTrqMV::cmdOk_Click);
+    connect(cmdGame, &QPushButton::clicked, this, &frmTrqMV::cmdGame_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmTrqMV::cmdCancel_Click);
+    connect(cmdVoz, &QPushButton::clicked, this, &frmTrqMV::cmdVoz_Click);
+    connect(lblPlayer, &Label::Click, this, &frmTrqMV::lblPlayer_Click);
+    connect(lblPlayer2, &Label::Click, this, &frmTrqMV::lblPlayer2_Click);
+    connect(lblKey, &Label::Click, this, &frmTrqMV::lblKey_Click);
+    connect(lblTheme, &Label::Click, this, &frmTrqMV::lblTheme_Click);
 
     txtLetter->KeyPress = [this](int& key) { txtLetter_KeyPress(key); };
-    connect(txtLetter, &TextBox::GotFocus, this, [this] { txtLetter_GotFocus(); });
+    connect(txtLetter, &TextBox::GotFocus, this, &frmTrqMV::txtLetter_GotFocus);
     txtTheme->KeyPress = [this](int& key) { txtTheme_KeyPress(key); };
-    connect(txtTheme, &TextBox::Change, this, [this] { txtTheme_Change(); });
-    connect(txtTheme, &TextBox::GotFocus, this, [this] { txtTheme_GotFocus(); });
-    connect(txtTheme, &TextBox::LostFocus, this, [this] { txtTheme_LostFocus(); });
-    connect(txtTheme, &TextBox::DblClick, this, [this] { txtTheme_DblClick(); });
+    connect(txtTheme, &TextBox::Change, this, &frmTrqMV::txtTheme_Change);
+    connect(txtTheme, &TextBox::GotFocus, this, &frmTrqMV::txtTheme_GotFocus);
+    connect(txtTheme, &TextBox::LostFocus, this, &frmTrqMV::txtTheme_LostFocus);
+    connect(txtTheme, &TextBox::DblClick, this, &frmTrqMV::txtTheme_DblClick);
     txtWord->KeyPress = [this](int& key) { txtWord_KeyPress(key); };
-    connect(txtWord, &TextBox::DblClick, this, [this] { txtWord_DblClick(); });
+    connect(txtWord, &TextBox::DblClick, this, &frmTrqMV::txtWord_DblClick);
 
-    connect(tmrTrelquin, &Timer::tick, this, [this] { tmrTrelquin_Timer(); });
-    connect(tmrPermit, &Timer::tick, this, [this] { tmrPermit_Timer(); });
-    connect(tmrWord, &Timer::tick, this, [this] { tmrWord_Timer(); });
-    connect(tmrDiseño, &Timer::tick, this, [this] { tmrDiseño_Timer(); });
-    connect(tmrSusp, &Timer::tick, this, [this] { tmrSusp_Timer(); });
-    connect(tmrStrike, &Timer::tick, this, [this] { tmrStrike_Timer(); });
+    connect(tmrTrelquin, &Timer::tick, this, &frmTrqMV::tmrTrelquin_Timer);
+    connect(tmrPermit, &Timer::tick, this, &frmTrqMV::tmrPermit_Timer);
+    connect(tmrWord, &Timer::tick, this, &frmTrqMV::tmrWord_Timer);
+    connect(tmrDiseño, &Timer::tick, this, &frmTrqMV::tmrDiseño_Timer);
+    connect(tmrSusp, &Timer::tick, this, &frmTrqMV::tmrSusp_Timer);
+    connect(tmrStrike, &Timer::tick, this, &frmTrqMV::tmrStrike_Timer);
     for (int n = 1; n <= SoundTimers; ++n)
         connect(tmrSound[n], &Timer::tick, this, [this, n] { tmrSound_Timer(n); });
 
@@ -373,9 +372,7 @@ void frmTrqMV::Nuevo()
 
     vars.PlayerCount = vars.ChosenPlayerCount;
 
-    KeyboardLink& keyboard = program().keyboard();
-    keyboard.showOverlay(false);
-    keyboard.showKeyFrame(false);
+    program().keyboard().hideKeys();
 
     tmrTrelquin->setEnabled(true);
 
@@ -393,7 +390,7 @@ void frmTrqMV::Nuevo()
     vars.PhraseLength = 0;
     vars.Paso = PasoJugar;
 
-    vars.RefreshKeyboardKeys();
+    program().keyboard().RefreshKeyboardKeys();
 }
 
 void frmTrqMV::mnuMenuNew_Click()

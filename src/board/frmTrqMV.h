@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls/buttons.h"
-#include "controls/form.h"
 #include "controls/frame.h"
 #include "controls/label.h"
 #include "controls/line.h"
@@ -10,6 +9,9 @@
 #include "controls/shape.h"
 #include "controls/textbox.h"
 #include "controls/timer.h"
+#include "game_window.h"
+#include "platform/sound_player.h"
+#include "state/flag.h"
 #include "state/indexed_array.h"
 
 #include <QListWidget>
@@ -23,9 +25,9 @@ inline constexpr int SoundTimers = 6;
 
 // The board on which every game is played: the letter cells, the strike boxes and the
 // gallows, the three input boxes, the player banner and the menu. Much of a game's state
-// lives in its controls (tried letters, strike boxes, the big button's caption), as the
-// other windows read and write them directly.
-class frmTrqMV : public Form {
+// lives in its controls (tried letters, strike boxes, the big button's caption); other
+// windows act on the board and ask about that state only through the methods below.
+class frmTrqMV : public GameWindow {
     Q_OBJECT
 public:
     explicit frmTrqMV(Program& program);
@@ -129,9 +131,34 @@ public:
     MenuItem* mnuHelpAbout;
 
     // The board's own state.
+    IndexedArray<QByteArray, 1, SoundClipCount> SoundClips; // read once per load, played from memory
     int RevealedCount = 0;
     int LetterHit = 0;
     bool LetterRepeated = false;
+
+    // What the other windows ask of the board.
+    // A word dialog hands over a game: the board's controls for a running game under the
+    // theme ThemeCaption, the start sound, the keyboard's keys and the step "type a character".
+    void startGame();
+    // The theme box takes a theme, with what its Change does, as typing it there would.
+    void enterTheme(const QString& theme);
+    // A dialog that disabled the board has closed: the board takes input and the focus again.
+    void takeFocusBack();
+    // The next key typed goes to the letter box.
+    void focusLetterBox();
+    // The current player's name on the banner, and how many play in its tooltips.
+    void showCurrentPlayer();
+    // The picture behind the board, drawn from the top-left corner; a null picture removes it.
+    void showBackground(const QImage& picture);
+    // The keyboard window has closed: "Mostrar teclado" opens it again.
+    void offerKeyboard();
+
+    // What the board's captions say about the game.
+    QString triedCharacters() const { return txtAlfa->caption(); }
+    int strikeCount() const;
+    bool isWon() const { return lblGame->caption() == "¡SALVADO!"; }
+    // No game is running and none is over: the big button starts one.
+    bool offersJugar() const { return cmdGame->text() == "JUGAR"; }
 
     // Window events.
     void Form_Load() override;
@@ -174,8 +201,6 @@ public:
     void txtWord_DblClick();
     // The key filter of the answer box: the code when the key may be typed, else 0.
     int Verificar_Tecla(int Tecla_Presionada);
-    // The same rule for any phrase box; only whether the box is empty decides about the blank.
-    static int filterPhraseKey(int Tecla_Presionada, bool boxIsEmpty);
 
     // Reads the settings file into the shared variables and the background picture; false
     // when the read failed, which the status square shows.
@@ -183,11 +208,13 @@ public:
     // Settings lines 3 to 11 applied to the shared variables; false when line 11 is no number.
     bool ConfLoad();
 
-    // The step hints; they come with the cell styles and the status line.
+    // The board's presentation, polled from the shared variables: the step hints, the letter
+    // cells' style and the status line's animation.
     void Pasos();
     void tmrDiseño_Timer();
     void tmrSusp_Timer();
     void tmrSound_Timer(int clip);
+    void Reproducir_Sonido(SoundClip clip);
 
     // Menu commands that the board hands on to other windows.
     void lblKey_Click();
@@ -205,6 +232,17 @@ public:
     void mnuHelpAyuda_Click();
     void mnuHelpAbout_Click();
 
+    // Hover colours: a clickable part takes its colour in its own MouseMove, and a move over
+    // the bare window gives the hover colours back their resting ones.
+    void Form_MouseMove() override;
+    void cmdGame_MouseMove();
+    void cmdOk_MouseMove();
+    void lblKey_MouseMove();
+    void lblPlayer_MouseMove();
+    void lblPlayer2_MouseMove();
+    void lblShape_MouseMove();
+    void txtTheme_MouseMove();
+
 private:
     void createTopRow();
     void createGallowsPanel();
@@ -213,12 +251,16 @@ private:
     void createTimers();
     void createMenus();
     void connectHandlers();
+    void connectHoverHandlers();
     void setSeparatorColor(const QColor& color);
+    // An option's click: the check mark flips, the flag follows it, the settings are saved.
+    void toggleOption(MenuItem* item, Flag& flag);
     void guessCharacter();
     void guessPhrase();
     // Hides the answer strip, its title and the keyboard's overlay, and empties the answer box.
     void closeAnswerStrip();
-    void armSound(int clip);
+    void armSound(SoundClip clip);
+    void showSpeakerLook(bool soundsOn);
     void paintBoard(const BoardColors& colors);
     // What the win and the death have in common: no input until the board is cleared.
     void finishGame();

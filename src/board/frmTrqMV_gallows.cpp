@@ -2,7 +2,7 @@
 
 #include "board/board_colors.h"
 #include "board/figure_geometry.h"
-#include "board/keyboard_link.h"
+#include "keyboard_link.h"
 #include "controls/colors.h"
 #include "program.h"
 

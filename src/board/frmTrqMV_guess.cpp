@@ -1,6 +1,7 @@
 #include "board/frmTrqMV.h"
 
 #include "board/board_colors.h"
+#include "board/phrase_rules.h"
 #include "controls/colors.h"
 #include "controls/keycodes.h"
 #include "program.h"
@@ -8,9 +9,6 @@
 namespace {
 
 const QString MuertoSpelled[StrikeBoxes] = {"¡", "M", "U", "E", "R", "T", "O", "!"};
-
-// Sound clips by the event they belong to; each has a one-shot timer of the same number.
-enum SoundClip { SoundLastChance = 1, SoundStart, SoundDeath, SoundMiss, SoundWin, SoundHit };
 
 }
 
@@ -57,7 +55,7 @@ void frmTrqMV::guessCharacter()
     }
     txtAlfa->setCaption(txtAlfa->caption() + vars.CurrentLetter);
     txtLetter->clear();
-    vars.RefreshKeyboardKeys();
+    program().keyboard().RefreshKeyboardKeys();
     cmdStrikes_Click();
     cmdWin_Click();
 }
@@ -68,9 +66,8 @@ void frmTrqMV::guessPhrase()
     // A keyboard key pressed while the strip is open has no part in a whole-phrase guess.
     vars.GuessFromKeyboard = false;
     txtWord->setText(upperCased(txtWord->text()));
-    if (!consistsOfAllowedPhraseCharacters(txtWord->text())) {
-        program().messages().warning(
-            this, "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.");
+    if (!PhraseRules::consistsOfAllowedCharacters(txtWord->text())) {
+        program().messages().warning(this, PhraseRules::AccentWarning);
         return;
     }
     if (program().messages().question(this, "¿Está seguro?, morirá si se equivoca."))
@@ -86,17 +83,17 @@ void frmTrqMV::cmdReLetra_Click()
     }
 }
 
-void frmTrqMV::armSound(int clip)
+void frmTrqMV::armSound(SoundClip clip)
 {
     if (program().vars.SoundsOn)
-        tmrSound[clip]->setEnabled(true);
+        tmrSound[int(clip)]->setEnabled(true);
 }
 
 void frmTrqMV::cmdStrikes_Click()
 {
     auto& vars = program().vars;
     if (LetterHit == 1) {
-        armSound(SoundHit);
+        armSound(SoundClip::Hit);
         setSeparatorColor(RGB(0, 255, 0));
         if (RevealedCount != vars.LettersToFind)
             tmrStrike->setEnabled(true);
@@ -107,7 +104,7 @@ void frmTrqMV::cmdStrikes_Click()
         ++box;
     if (box > StrikeBoxes)
         return;
-    armSound(box <= 6 ? SoundMiss : box == 7 ? SoundLastChance : SoundDeath);
+    armSound(box <= 6 ? SoundClip::Miss : box == 7 ? SoundClip::LastChance : SoundClip::Death);
     lblStrike[box]->setCaption(vars.CurrentLetter);
     setSeparatorColor(RGB(255, 0, 0));
     if (box < StrikeBoxes)
@@ -125,7 +122,7 @@ void frmTrqMV::cmdWin_Click()
 void frmTrqMV::showWin()
 {
     lblGame->setCaption("¡SALVADO!");
-    armSound(SoundWin);
+    armSound(SoundClip::Win);
     paintBoard(BoardColors::won());
     prt7->setCaption("- -");
     for (Line* stroke : {Line4, Line5, Line6})
@@ -142,8 +139,7 @@ void frmTrqMV::finishGame()
     // A disabled window (the names dialog is open) cannot take the focus; the rest still runs.
     if (isEnabled())
         cmdGame->setFocus();
-    program().keyboard().showOverlay(false);
-    program().keyboard().showKeyFrame(false);
+    program().keyboard().hideKeys();
 }
 
 void frmTrqMV::Analiza()
@@ -164,8 +160,7 @@ void frmTrqMV::Analiza()
         for (int k = 1; k <= StrikeBoxes; ++k)
             lblStrike[k]->setCaption(MuertoSpelled[k - 1]);
     }
-    program().keyboard().showOverlay(false);
-    program().keyboard().showKeyFrame(false);
+    program().keyboard().hideKeys();
     frmeAnswer->hide();
     txtWord->clear();
 }
@@ -178,6 +173,8 @@ void frmTrqMV::cmdMore_Click()
     program().keyboard().showOverlay(true);
     lblRe->show();
     txtWord->setFocus();
+    // Opened from the keyboard window, the board comes forward so the answer can be typed at once.
+    activateWindow();
 }
 
 void frmTrqMV::cmdCancel_Click()
@@ -207,7 +204,7 @@ void frmTrqMV::lblPlayer_Click()
     ++vars.CurrentPlayer;
     if (vars.CurrentPlayer > vars.PlayerCount)
         vars.CurrentPlayer = 1;
-    vars.ShowCurrentPlayer();
+    showCurrentPlayer();
 }
 
 void frmTrqMV::lblPlayer2_Click()

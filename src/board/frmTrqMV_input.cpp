@@ -1,5 +1,7 @@
 #include "board/frmTrqMV.h"
 
+#include "board/phrase_rules.h"
+
 #include "controls/keycodes.h"
 #include "program.h"
 
@@ -92,17 +94,5 @@ void frmTrqMV::txtWord_DblClick()
 
 int frmTrqMV::Verificar_Tecla(int Tecla_Presionada)
 {
-    return filterPhraseKey(Tecla_Presionada, txtWord->text().isEmpty());
-}
-
-int frmTrqMV::filterPhraseKey(int Tecla_Presionada, bool boxIsEmpty)
-{
-    static constexpr QStringView allowed = u"1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZabcdefghijklmnñopqrstuvwxyz";
-    if (Tecla_Presionada == KeyCodes::Backspace)
-        return Tecla_Presionada;
-    // A phrase never starts with a blank, but blanks may follow any text.
-    if (Tecla_Presionada == KeyCodes::Blank)
-        return boxIsEmpty ? KeyCodes::None : Tecla_Presionada;
-    const QChar typed = KeyCodes::toChar(Tecla_Presionada);
-    return !typed.isNull() && allowed.contains(typed) ? Tecla_Presionada : KeyCodes::None;
+    return PhraseRules::filterKey(Tecla_Presionada, txtWord->text().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "board/frmTrqMV.h"
 
 #include "controls/colors.h"
+#include "platform/sound_clips.h"
 #include "program.h"
 
 #include <QIcon>
@@ -26,6 +27,8 @@ void frmTrqMV::Form_Load()
     auto& vars = program().vars;
     holdSpeakerPictures(cmdON, cmdOFF, cmdVoz);
     vars.Paso = PasoJugar;
+    for (int n = 1; n <= SoundClipCount; ++n)
+        SoundClips[n] = loadClip(SoundClip(n));
     Nuevo();
     program().words.SetWordLimits();
 
@@ -45,10 +48,8 @@ void frmTrqMV::Form_Load()
         if (on)
             item->setTicked(true);
     }
-    if (vars.SoundsOn) {
-        cmdVoz->setIcon(cmdON->icon());
-        cmdVoz->setTip(" Ocultar Sonidos ");
-    }
+    if (vars.SoundsOn)
+        showSpeakerLook(true);
     lblStatus->setBackColor(RGB(0, 0, 255));
     lblStatus->setTip(" La Personalización Se Cargó Sin Error ");
 }

@@ -25,7 +25,7 @@ bool frmTrqMV::readSettings()
     std::optional<QImage> picture;
     if (!vars.BackPicturePath.isEmpty())
         picture = loadPicture(vars.BackPicturePath);
-    client()->setPicture(picture.value_or(QImage()));
+    showBackground(picture.value_or(QImage()));
     const bool pictureShown = vars.BackPicturePath.isEmpty() || picture;
     // A picture that cannot be loaded fails the read, yet the options still apply: skipping them
     // would let the next write replace every option in the file by its start value.

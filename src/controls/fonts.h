@@ -18,4 +18,6 @@ struct Style {
 // A font of the given family and size in points, fixed in pixels so that layouts do not
 // depend on the screen's resolution.
 QFont font(const char* family, double points, Style style = {});
+// The rounded face, which most of the game's texts wear.
+inline QFont rounded(double points, Style style = {}) { return font(ArialRounded, points, style); }
 }

@@ -2,7 +2,7 @@
 
 #include "controls/colors.h"
 #include "controls/keycodes.h"
-#include "program.h"
+#include "controls/timer.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -47,9 +47,8 @@ void ClientArea::mouseMoveEvent(QMouseEvent* event)
     emit MouseMove();
 }
 
-Form::Form(Program& program, const QString& name, QSize clientTwips)
-    : m_program(program)
-    , m_client(new ClientArea(this))
+Form::Form(const QString& name, QSize clientTwips)
+    : m_client(new ClientArea(this))
 {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
@@ -59,7 +58,7 @@ Form::Form(Program& program, const QString& name, QSize clientTwips)
     layout->addWidget(m_client);
     m_client->setFixedSize(px(clientTwips.width()), px(clientTwips.height()));
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(m_client, &ClientArea::MouseMove, this, [this] { Form_MouseMove(); });
+    connect(m_client, &ClientArea::MouseMove, this, &Form::Form_MouseMove);
 }
 
 QMenuBar* Form::addMenuBar()
@@ -79,6 +78,20 @@ void Form::setTitleButtons(TitleButtons buttons)
     setWindowIcon(QIcon(":/icon.png"));
 }
 
+void Form::openAt(QPoint twips)
+{
+    // The window takes its fixed size first: Qt places a window's frame at the point moved to
+    // only while no later sizing intervenes, and the layout would size it when it first shows.
+    layout()->activate();
+    move(px(twips.x()), px(twips.y()));
+    m_placed = true;
+}
+
+void Form::setClientHeight(int twips)
+{
+    m_client->setFixedHeight(px(twips));
+}
+
 bool Form::unload()
 {
     return close();
@@ -93,7 +106,10 @@ void Form::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    m_program.forget(this);
+    // An unloaded window's timers tick no more, though the window itself goes only later.
+    for (Timer* timer : findChildren<Timer*>())
+        timer->setEnabled(false);
+    emit Unloaded(this);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

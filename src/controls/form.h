@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-class Program;
+
 class QMenuBar;
 
 // The client area of a window: white, with an optional background picture drawn at its own
@@ -32,15 +32,14 @@ private:
     QImage m_picture;
 };
 
-// A window of the game. The program creates it hidden on its first touch and runs its Load;
-// closing it, by its close box or by code, is its Unload, after which the program forgets it
-// and the next touch loads a fresh one.
+// A window with a fixed client area placed in twips. Closing it, by its close box or by code,
+// is its Unload; once the Unload lets it go, the window reports itself unloaded, and whoever
+// owns it lets it go.
 class Form : public QWidget {
     Q_OBJECT
 public:
-    Form(Program& program, const QString& name, QSize clientTwips);
+    Form(const QString& name, QSize clientTwips);
 
-    Program& program() const { return m_program; }
     ClientArea* client() const { return m_client; }
 
     virtual void Form_Load() {}
@@ -54,6 +53,13 @@ public:
     bool unload();
     // Opens the window centred over another one instead of centred on the screen.
     void centerOver(QWidget* owner) { m_owner = owner; }
+    // Opens the window with its top-left corner at a fixed place on the screen, in twips.
+    void openAt(QPoint twips);
+    // A window that sizes itself at its load.
+    void setClientHeight(int twips);
+
+signals:
+    void Unloaded(Form* form);
 
 protected:
     // The game's windows have a fixed size and so never a maximise button.
@@ -65,7 +71,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Program& m_program;
     ClientArea* m_client;
     QWidget* m_owner = nullptr;
     bool m_placed = false;

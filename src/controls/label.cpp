@@ -6,6 +6,26 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// Two rings of the desktop's 3D colours: shadow above and to the left, light below and to the right.
+void drawSunkenEdge(QPainter& painter, QRect box)
+{
+    const QColor rings[2][2] = {{RGB(160, 160, 160), RGB(255, 255, 255)}, {RGB(105, 105, 105), RGB(227, 227, 227)}};
+    for (const auto& [shadow, light] : rings) {
+        const QRect r = box.adjusted(0, 0, -1, -1);
+        painter.setPen(shadow);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(light);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        box.adjust(1, 1, -1, -1);
+    }
+}
+
+}
+
 Label::Label(QWidget* parent, const QString& name, Twips place, const QString& caption)
     : QWidget(parent)
     , m_caption(caption)
@@ -58,6 +78,14 @@ void Label::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void Label::setBorder(bool border)
+{
+    if (border == m_border)
+        return;
+    m_border = border;
+    update();
+}
+
 void Label::setTip(const QString& tip)
 {
     if (tip != toolTip())
@@ -73,11 +101,14 @@ void Label::paintEvent(QPaintEvent*)
     // Only the label's own Enabled greys it: a window disabled while a dialog is open keeps its looks.
     painter.setPen(Enabled(this) ? m_foreColor : QColor(Qt::gray));
     painter.drawText(rect(), int(m_alignment) | Qt::TextWordWrap, m_caption);
+    if (m_border)
+        drawSunkenEdge(painter, rect());
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    emit MouseDown();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

@@ -18,14 +18,14 @@ Label* title(QWidget* parent, const QString& name, Twips place, const QString& c
 {
     auto* label = new Label(parent, name, place, caption);
     label->setOpaque(false);
-    label->setFont(Fonts::font(Fonts::ArialRounded, points));
+    label->setFont(Fonts::rounded(points));
     return label;
 }
 
 }
 
 frmInicio::frmInicio(Program& program)
-    : Form(program, "frmInicio", QSize(3735, 3975))
+    : GameWindow(program, "frmInicio", QSize(3735, 3975))
 {
     setWindowTitle("Inicio");
     // A splash: no border, no title bar and no entry in the task bar.
@@ -54,7 +54,7 @@ frmInicio::frmInicio(Program& program)
     ProgressBar1->setTextVisible(false);
 
     Timer1 = new Timer(this, "Timer1", 75, true);
-    connect(Timer1, &Timer::tick, this, [this] { Timer1_Timer(); });
+    connect(Timer1, &Timer::tick, this, &frmInicio::Timer1_Timer);
 }
 
 void frmInicio::Form_Load()

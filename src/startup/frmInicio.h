@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controls/form.h"
 #include "controls/label.h"
 #include "controls/shape.h"
 #include "controls/timer.h"
+#include "game_window.h"
 #include "state/basVariables.h"
 
 class QLabel;
@@ -11,7 +11,7 @@ class QProgressBar;
 
 // The splash of every run: it gives the players their default names, fills its bar in fixed
 // time and hands over to the player-count menu. The bar measures time only.
-class frmInicio : public Form {
+class frmInicio : public GameWindow {
     Q_OBJECT
 public:
     explicit frmInicio(Program& program);

@@ -12,15 +12,13 @@ namespace {
 
 constexpr int SquareSide = 1095;
 
-QFont rounded(double points) { return Fonts::font(Fonts::ArialRounded, points); }
-
 Label* square(QWidget* parent, const QString& name, int left, const QString& caption)
 {
     auto* label = new Label(parent, name, {left, 600, SquareSide, SquareSide}, caption);
     label->setBackColor(Colors::Highlight);
     label->setForeColor(Colors::White);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(rounded(45));
+    label->setFont(Fonts::rounded(45));
     return label;
 }
 
@@ -35,7 +33,7 @@ int countOf(const QString& text)
 }
 
 frmMenu::frmMenu(Program& program)
-    : Form(program, "frmMenu", QSize(5175, 2415))
+    : GameWindow(program, "frmMenu", QSize(5175, 2415))
 {
     setWindowTitle("TRELQUIN MIRVANE");
     setTitleButtons(TitleButtons::MinimiseAndClose);
@@ -44,7 +42,7 @@ frmMenu::frmMenu(Program& program)
     lblMenu = new Label(area, "lblMenu", {240, 120, 4695, 495}, "¿Cuántos jugadores jugarán?");
     lblMenu->setOpaque(false);
     lblMenu->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblMenu->setFont(rounded(15.75));
+    lblMenu->setFont(Fonts::rounded(15.75));
 
     cmdOption1 = square(area, "cmdOption1", 240, "1");
     cmdOption2 = square(area, "cmdOption2", 1440, "2");
@@ -55,14 +53,14 @@ frmMenu::frmMenu(Program& program)
     lblLeyend->setBackColor(Colors::Highlight);
     lblLeyend->setForeColor(Colors::White);
     lblLeyend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblLeyend->setFont(rounded(15));
+    lblLeyend->setFont(Fonts::rounded(15));
 
     cmdOption4 = new TextBox(area, "cmdOption4", {3840, 600, SquareSide, SquareSide});
     cmdOption4->setFrame(false);
     cmdOption4->setMaxLength(1);
     cmdOption4->setAlignment(Qt::AlignCenter);
     cmdOption4->setForeColor(Colors::White);
-    cmdOption4->setFont(rounded(45));
+    cmdOption4->setFont(Fonts::rounded(45));
     cmdOption4->hide();
 
     cmdOk = new PushButton(area, "cmdOk", {4920, 0, 255, 495});

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "controls/buttons.h"
-#include "controls/form.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
+#include "game_window.h"
 
 // The player-count menu: "1" plays alone, "2" and "3" with friends, and the digit box behind
 // "+" takes any count from 1 to 9. A choice writes the turn order and opens the board.
-class frmMenu : public Form {
+class frmMenu : public GameWindow {
     Q_OBJECT
 public:
     explicit frmMenu(Program& program);

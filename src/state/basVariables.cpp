@@ -1,16 +1,6 @@
 #include "state/basVariables.h"
 
-#include <algorithm>
-
-bool isAllowedPhraseCharacter(QChar c)
-{
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || c == u'Ñ' || c == u' ';
-}
-
-bool consistsOfAllowedPhraseCharacters(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), isAllowedPhraseCharacter);
-}
+#include "state/settings_file.h"
 
 QString upperCased(const QString& text)
 {
@@ -30,4 +20,10 @@ void basVariables::MoveSetterLast()
     for (int place = setter; place < count; ++place)
         PlayerName[place] = PlayerName[place + 1];
     PlayerName[count] = setterName;
+}
+
+void basVariables::ConfSave()
+{
+    if (!writeSettingsFile(m_store.path, settingsContent(*this)) && m_store.reportWriteFailure)
+        m_store.reportWriteFailure();
 }

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class Program;
+#include <functional>
 
 using Integer = qint16;
 
@@ -24,18 +24,21 @@ inline constexpr Integer StyleNegro = 3;
 inline constexpr int PlayerSlots = 9;
 inline constexpr int MaxPhraseLength = 42;
 
-// The 38 characters a phrase may hold once upper-cased.
-bool isAllowedPhraseCharacter(QChar c);
-bool consistsOfAllowedPhraseCharacters(const QString& text);
 // One character in, one character out: "ñ" gives "Ñ", "á" gives "Á", "ß" stays "ß".
 QString upperCased(const QString& text);
+
+// Where the settings file lives, and how the player is told that it could not be written.
+struct SettingsStore {
+    QString path;
+    std::function<void()> reportWriteFailure;
+};
 
 // Everything that crosses windows: the game in progress, the players, the options and the
 // appearance. Every window reads and writes these fields directly; one copy per program.
 class basVariables {
 public:
-    explicit basVariables(Program& program)
-        : m_program(program)
+    explicit basVariables(SettingsStore store)
+        : m_store(std::move(store))
     {
     }
 
@@ -85,13 +88,10 @@ public:
 
     // Writes the settings file from the fields above; tells the player when it cannot.
     void ConfSave();
-    // Puts the current player's name on the main window's banner.
-    void ShowCurrentPlayer();
-    // Shows every key of the on-screen keyboard but those of the letters already tried.
-    void RefreshKeyboardKeys();
+    const QString& settingsPath() const { return m_store.path; }
     // A word setter who sits out goes to the last place of the turn order.
     void MoveSetterLast();
 
 private:
-    Program& m_program;
+    SettingsStore m_store;
 };

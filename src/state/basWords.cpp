@@ -1,6 +1,5 @@
 #include "state/basWords.h"
 
-#include "program.h"
 #include "state/word_bank.h"
 
 static_assert(ThemeSlots == WordBank::ThemeTotal && WordSlots == WordBank::EntriesPerTheme);
@@ -16,12 +15,12 @@ void basWords::LoadThemeNames()
 {
     for (int theme = 1; theme <= ThemeSlots; ++theme)
         ThemeName[theme] = WordBank::themeName(theme);
-    m_program.vars.ConfSave();
+    m_vars.ConfSave();
 }
 
 void basWords::LoadThemeWords()
 {
-    const int theme = m_program.vars.ThemeIndex;
+    const int theme = m_vars.ThemeIndex;
     if (theme < 1 || theme > ThemeSlots)
         return;
     for (int place = 1; place <= WordSlots; ++place)

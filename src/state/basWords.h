@@ -11,8 +11,8 @@ inline constexpr int WordSlots = 20;
 // The built-in word bank: 20 themes of 20 entries each, and the limits of the random draws.
 class basWords {
 public:
-    explicit basWords(Program& program)
-        : m_program(program)
+    explicit basWords(basVariables& vars)
+        : m_vars(vars)
     {
     }
 
@@ -29,5 +29,5 @@ public:
     void LoadThemeWords();
 
 private:
-    Program& m_program;
+    basVariables& m_vars;
 };

@@ -70,6 +70,19 @@ bool writeSettingsFile(const QString& path, const QByteArray& content)
            && file.commit();
 }
 
+QByteArray settingsContent(basVariables& vars)
+{
+    vars.ConfLine[3] = QString::number(vars.DesignStyle);
+    vars.ConfLine[11] = QString::number(vars.ThemeIndex);
+    for (size_t i = 0; i < FlagLines.size(); ++i)
+        vars.ConfLine[FirstFlagLine + int(i)] = (vars.*FlagLines[i]) ? "1" : "0";
+
+    QStringList lines{vars.BackPicturePath, vars.BrowseFolder};
+    for (int line = 3; line <= SettingsLineCount; ++line)
+        lines.append(vars.ConfLine[line]);
+    return (lines.join("\r\n") + "\r\n").toUtf8();
+}
+
 bool applyConfLines(basVariables& vars, Integer themeCount)
 {
     vars.DesignStyle = designStyleOf(vars.ConfLine[3]);

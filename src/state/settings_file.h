@@ -30,6 +30,10 @@ std::optional<QStringList> readSettingsLines(const QString& path);
 // that fails leaves the old file as it was. False on failure.
 bool writeSettingsFile(const QString& path, const QByteArray& content);
 
+// The shared variables' settings as the file holds them; ConfLine 3 to 11 take their lines on
+// the way, as they carry them between the file and the variables.
+QByteArray settingsContent(basVariables& vars);
+
 // Applies ConfLine 3 to 11 to the style, the flags and the theme index. A flag is only ever
 // switched on here, and a theme index outside 0 to themeCount is passed over; a fraction
 // within it gives the nearest theme. False when line 11 is not a decimal number.

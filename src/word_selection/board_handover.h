@@ -8,14 +8,9 @@ namespace BoardHandover {
 
 // The phrase of the game, its length and the letters to find (every character but the blanks).
 void storePhrase(Program& program, const QString& phrase);
-// The board's controls for a running game under the theme ThemeCaption, and the step
-// "type a character".
-void startGame(Program& program);
 // Two drawn games in a row on the same theme switch the automatic word on, without the
 // option menu's check mark.
 void noteDrawnTheme(Program& program);
-// The board takes over again when a word dialog closes, with or without a game.
-void returnToBoard(Program& program);
 // An automatic OK waits while a message box is open: the timers tick on inside it, and an OK
 // there would hand over a game from the middle of a step, or stack one box on another.
 bool automaticPressAllowed();

@@ -1,7 +1,9 @@
 #include "word_selection/frmWord1.h"
 
 #include "board/frmTrqMV.h"
+#include "board/phrase_rules.h"
 #include "controls/colors.h"
+#include "controls/fonts.h"
 #include "controls/keycodes.h"
 #include "controls/properties.h"
 #include "program.h"
@@ -30,7 +32,7 @@ CheckBox* whiteCheckBox(QWidget* area, const QString& name, Twips place, const Q
 {
     auto* box = new CheckBox(area, name, place, caption);
     box->setBackColor(Colors::White);
-    box->setFont(roundedFont(9.75));
+    box->setFont(Fonts::rounded(9.75));
     box->setTip(tip);
     box->hide();
     return box;
@@ -40,7 +42,7 @@ OptionButton* whiteOption(QWidget* area, const QString& name, Twips place, const
 {
     auto* option = new OptionButton(area, name, place, caption);
     option->setBackColor(Colors::White);
-    option->setFont(roundedFont(12));
+    option->setFont(Fonts::rounded(12));
     return option;
 }
 
@@ -67,12 +69,12 @@ void frmWord1::createControls()
     lblCartel1 = new Label(area, "lblCartel1", {120, 1140, 1485, 255}, "EL MODO ES:");
     lblCartel1->setOpaque(false);
     lblCartel1->setForeColor(Colors::White);
-    lblCartel1->setFont(roundedFont(11.25));
+    lblCartel1->setFont(Fonts::rounded(11.25));
     Line1 = new Line(area, "Line1", QLine(9120, 1560, 1800, 1560));
     lblLettersLimit = new Label(area, "lblLettersLimit", {6960, 90, 2010, 225}, "CARACTERES: 42/42");
     lblLettersLimit->setOpaque(false);
     lblLettersLimit->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblLettersLimit->setFont(roundedFont(9.75));
+    lblLettersLimit->setFont(Fonts::rounded(9.75));
     Timer1 = new Timer(this, "Timer1", 10, true);
     Check1 = whiteCheckBox(area, "Check1", {7920, 90, 1095, 255}, "VISIBLE", " La Frase Es Visible ");
     Option1 = whiteOption(area, "Option1", {1920, 1080, 3495, 375}, "LIBRE");
@@ -85,7 +87,7 @@ void frmWord1::createControls()
     txtTheme->setFrame(false);
     txtTheme->setAlignment(Qt::AlignCenter);
     txtTheme->setForeColor(RGB(0, 0, 64));
-    txtTheme->setFont(roundedFont(12));
+    txtTheme->setFont(Fonts::rounded(12));
     // The theme row's buttons lie over the theme box, which "AL AZAR" hides.
     for (QWidget* button : std::initializer_list<QWidget*>{cmdIzq, cmdDer, cmdOther})
         button->raise();
@@ -93,18 +95,18 @@ void frmWord1::createControls()
 
 void frmWord1::connectHandlers()
 {
-    connect(Option1, &OptionButton::Click, this, [this] { Option1_Click(); });
-    connect(Option2, &OptionButton::Click, this, [this] { Option2_Click(); });
-    connect(Check1, &CheckBox::Click, this, [this] { Check1_Click(); });
-    connect(Check2, &CheckBox::Click, this, [this] { Check2_Click(); });
-    connect(Timer1, &Timer::tick, this, [this] { Timer1_Timer(); });
-    connect(txtTheme, &TextBox::Change, this, [this] { txtTheme_Change(); });
-    connect(txtTheme, &TextBox::GotFocus, this, [this] { txtTheme_GotFocus(); });
-    connect(txtTheme, &TextBox::LostFocus, this, [this] { txtTheme_LostFocus(); });
-    connect(txtTheme, &TextBox::DblClick, this, [this] { txtTheme_DblClick(); });
+    connect(Option1, &OptionButton::Click, this, &frmWord1::Option1_Click);
+    connect(Option2, &OptionButton::Click, this, &frmWord1::Option2_Click);
+    connect(Check1, &CheckBox::Click, this, &frmWord1::Check1_Click);
+    connect(Check2, &CheckBox::Click, this, &frmWord1::Check2_Click);
+    connect(Timer1, &Timer::tick, this, &frmWord1::Timer1_Timer);
+    connect(txtTheme, &TextBox::Change, this, &frmWord1::txtTheme_Change);
+    connect(txtTheme, &TextBox::GotFocus, this, &frmWord1::txtTheme_GotFocus);
+    connect(txtTheme, &TextBox::LostFocus, this, &frmWord1::txtTheme_LostFocus);
+    connect(txtTheme, &TextBox::DblClick, this, &frmWord1::txtTheme_DblClick);
     txtTheme->KeyPress = [this](int& key) { txtTheme_KeyPress(key); };
-    connect(txtWord, &TextBox::Change, this, [this] { txtWord_Change(); });
-    connect(txtWord, &TextBox::DblClick, this, [this] { txtWord_DblClick(); });
+    connect(txtWord, &TextBox::Change, this, &frmWord1::txtWord_Change);
+    connect(txtWord, &TextBox::DblClick, this, &frmWord1::txtWord_DblClick);
     txtWord->KeyPress = [this](int& key) { txtWord_KeyPress(key); };
 }
 
@@ -271,5 +273,5 @@ void frmWord1::txtWord_KeyPress(int& keyAscii)
 
 int frmWord1::Verificar_Tecla(int Tecla_Presionada)
 {
-    return frmTrqMV::filterPhraseKey(Tecla_Presionada, txtWord->text().isEmpty());
+    return PhraseRules::filterKey(Tecla_Presionada, txtWord->text().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "word_selection/frmWord1.h"
 
 #include "board/frmTrqMV.h"
+#include "board/phrase_rules.h"
 #include "program.h"
 #include "word_selection/board_handover.h"
 
@@ -16,8 +17,8 @@ bool frmWord1::handOver()
     // The box shows the phrase in capitals from here on, also when it is refused.
     txtWord->setText(upperCased(txtWord->text()));
     const QString phrase = txtWord->text();
-    if (!consistsOfAllowedPhraseCharacters(phrase)) {
-        game.messages().warning(this, "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.");
+    if (!PhraseRules::consistsOfAllowedCharacters(phrase)) {
+        game.messages().warning(this, PhraseRules::AccentWarning);
         return false;
     }
     BoardHandover::storePhrase(game, phrase);
@@ -29,18 +30,18 @@ bool frmWord1::handOver()
         vars.PlayerCount = vars.PlayersBesidesSetter;
         if (vars.CurrentPlayer > vars.PlayerCount)
             vars.CurrentPlayer = 1;
-        vars.ShowCurrentPlayer();
+        game.form<frmTrqMV>()->showCurrentPlayer();
     }
 
     vars.ThemeCaption = themeOfGame(setter);
-    BoardHandover::startGame(game);
+    game.form<frmTrqMV>()->startGame();
     // Only drawn themes can repeat: a typed phrase's theme neither counts nor breaks a run.
     if (vars.RandomWord)
         BoardHandover::noteDrawnTheme(game);
 
     frmTrqMV* board = game.form<frmTrqMV>();
     unload();
-    board->txtLetter->setFocus();
+    board->focusLetterBox();
     return true;
 }
 

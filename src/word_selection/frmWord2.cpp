@@ -46,9 +46,10 @@ void frmWord2::cmdOk_Click()
     Program& game = program();
     // The word goes over exactly as drawn: the bank's two accented entries are played as they are.
     BoardHandover::storePhrase(game, txtWord->text());
+    frmTrqMV* board = game.form<frmTrqMV>();
     // The board's theme box takes the theme too; its Change sets what startGame sets.
-    game.form<frmTrqMV>()->txtTheme->setText(game.vars.ThemeCaption);
-    BoardHandover::startGame(game);
+    board->enterTheme(game.vars.ThemeCaption);
+    board->startGame();
     BoardHandover::noteDrawnTheme(game);
     unload();
 }

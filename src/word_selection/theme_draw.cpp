@@ -1,8 +1,8 @@
 #include "word_selection/theme_draw.h"
 
-#include "controls/form.h"
 #include "controls/label.h"
 #include "controls/textbox.h"
+#include "game_window.h"
 #include "program.h"
 
 namespace ThemeDraw {
@@ -63,7 +63,7 @@ void stepBack(Program& program)
         vars.ThemeIndex = program.words.ThemeCount;
 }
 
-void drawWord(Form& dialog, TextBox& phraseBox, const Label& themeLabel, ZeroStandsFor zero)
+void drawWord(GameWindow& dialog, TextBox& phraseBox, const Label& themeLabel, ZeroStandsFor zero)
 {
     Program& program = dialog.program();
     auto& vars = program.vars;

@@ -1,6 +1,6 @@
 #pragma once
 
-class Form;
+class GameWindow;
 class Label;
 class Program;
 class TextBox;
@@ -22,6 +22,6 @@ void stepForward(Program& program);
 void stepBack(Program& program);
 // Draws a word of the chosen theme into the phrase box and names the theme in the dialog's
 // caption.
-void drawWord(Form& dialog, TextBox& phraseBox, const Label& themeLabel, ZeroStandsFor zero);
+void drawWord(GameWindow& dialog, TextBox& phraseBox, const Label& themeLabel, ZeroStandsFor zero);
 
 }

@@ -1,9 +1,10 @@
 #include "word_selection/word_dialog.h"
 
+#include "board/frmTrqMV.h"
 #include "controls/colors.h"
 #include "controls/fonts.h"
+#include "program.h"
 #include "state/basVariables.h"
-#include "word_selection/board_handover.h"
 
 #include <QIcon>
 
@@ -13,7 +14,7 @@ PushButton* whiteButton(QWidget* area, const QString& name, Twips place, const Q
 {
     auto* button = new PushButton(area, name, place, caption);
     button->setBackColor(Colors::White);
-    button->setFont(roundedFont(11.25, true));
+    button->setFont(Fonts::rounded(11.25));
     button->setTip(tip);
     return button;
 }
@@ -29,19 +30,14 @@ Label* transparentLabel(QWidget* area, const QString& name, Twips place, const Q
 {
     auto* label = new Label(area, name, place, caption);
     label->setOpaque(false);
-    label->setFont(roundedFont(points));
+    label->setFont(Fonts::rounded(points));
     return label;
 }
 
 }
 
-QFont roundedFont(double points, bool bold)
-{
-    return Fonts::font(Fonts::ArialRounded, points, {.bold = bold});
-}
-
 WordDialog::WordDialog(Program& program, const QString& name, const Places& places, ThemeDraw::ZeroStandsFor zero)
-    : Form(program, name, places.client)
+    : GameWindow(program, name, places.client)
     , m_zero(zero)
 {
     setWindowTitle("Tema: (Ninguno)");
@@ -63,14 +59,14 @@ WordDialog::WordDialog(Program& program, const QString& name, const Places& plac
 
     cmdOk = new PushButton(area, "cmdOk", places.ok, "OK");
     cmdOk->setBackColor(RGB(192, 0, 0));
-    cmdOk->setFont(roundedFont(12));
+    cmdOk->setFont(Fonts::rounded(12));
     Timer2 = new Timer(this, "Timer2", 300, true);
     txtWord = new TextBox(area, "txtWord", places.phraseBox);
     txtWord->setMaxLength(MaxPhraseLength);
     txtWord->setMasked(true);
     txtWord->setForeColor(RGB(0, 0, 64));
     txtWord->setBackColor(Colors::White);
-    txtWord->setFont(roundedFont(15));
+    txtWord->setFont(Fonts::rounded(15));
     txtWord->setEnabled(false);
     cmdIzq = whiteButton(area, "cmdIzq", places.previous, "<", " Izquierda ");
     cmdDer = whiteButton(area, "cmdDer", places.next, ">", " Derecha ");
@@ -79,12 +75,12 @@ WordDialog::WordDialog(Program& program, const QString& name, const Places& plac
     // The picture is larger than its button; it is shown whole, scaled to fit.
     cmdOther->setIconSize(cmdOther->size() - QSize(6, 6));
 
-    connect(cmdOther, &QPushButton::clicked, this, [this] { cmdOther_Click(); });
-    connect(cmdDer, &QPushButton::clicked, this, [this] { cmdDer_Click(); });
-    connect(cmdIzq, &QPushButton::clicked, this, [this] { cmdIzq_Click(); });
-    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-    connect(cmdOk, &PushButton::MouseMove, this, [this] { cmdOk_MouseMove(); });
-    connect(Timer2, &Timer::tick, this, [this] { Timer2_Timer(); });
+    connect(cmdOther, &QPushButton::clicked, this, &WordDialog::cmdOther_Click);
+    connect(cmdDer, &QPushButton::clicked, this, &WordDialog::cmdDer_Click);
+    connect(cmdIzq, &QPushButton::clicked, this, &WordDialog::cmdIzq_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &WordDialog::cmdOk_Click);
+    connect(cmdOk, &PushButton::MouseMove, this, &WordDialog::cmdOk_MouseMove);
+    connect(Timer2, &Timer::tick, this, &WordDialog::Timer2_Timer);
 }
 
 void WordDialog::applyLoadColours()
@@ -130,8 +126,5 @@ void WordDialog::Form_MouseMove()
 void WordDialog::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    // An unloaded window's timers tick no more, though the window itself goes only later.
-    for (Timer* timer : findChildren<Timer*>())
-        timer->setEnabled(false);
-    BoardHandover::returnToBoard(program());
+    program().form<frmTrqMV>()->takeFocusBack();
 }

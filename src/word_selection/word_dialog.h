@@ -1,17 +1,17 @@
 #pragma once
 
 #include "controls/buttons.h"
-#include "controls/form.h"
 #include "controls/label.h"
 #include "controls/shape.h"
 #include "controls/textbox.h"
 #include "controls/timer.h"
+#include "game_window.h"
 #include "word_selection/theme_draw.h"
 
 // What the two word dialogs have in common: the phrase box in the upper band, the theme row
 // ("<", the theme, ">", "Otra Palabra" and "OK") on the blue strip below, the theme browsing,
 // the hover colours of OK, and the board taking over again when the dialog closes.
-class WordDialog : public Form {
+class WordDialog : public GameWindow {
     Q_OBJECT
 public:
     // Where the shared controls lie in each dialog, in twips.
@@ -68,5 +68,3 @@ private:
     ThemeDraw::ZeroStandsFor m_zero;
 };
 
-// The typeface of every text in the word dialogs.
-QFont roundedFont(double points, bool bold = false);

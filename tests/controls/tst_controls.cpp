@@ -76,6 +76,9 @@ void TestControls::unchangedValueRepaintsNothing_data()
     QTest::newRow("label fore colour") << PropertySetter([](PaintedControls& c, bool altered) {
         c.label->setForeColor(pick(altered, c.label->foreColor()));
     });
+    QTest::newRow("label border") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.label->setBorder(altered != c.label->hasBorder());
+    });
     QTest::newRow("shape fill") << PropertySetter([](PaintedControls& c, bool altered) {
         c.shape->setFillColor(pick(altered, c.shape->fillColor()));
     });

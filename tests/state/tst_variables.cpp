@@ -1,3 +1,4 @@
+#include "board/phrase_rules.h"
 #include "support/test_program.h"
 
 #include <QTest>
@@ -72,7 +73,7 @@ void TestVariables::allowedPhraseCharacters()
     // A phrase and a whole-phrase guess may hold only these 38 characters once upper-cased.
     QFETCH(QString, text);
     QFETCH(bool, allowed);
-    QCOMPARE(consistsOfAllowedPhraseCharacters(text), allowed);
+    QCOMPARE(PhraseRules::consistsOfAllowedCharacters(text), allowed);
 }
 
 void TestVariables::upperCasingKeepsOneCharacterForOne_data()

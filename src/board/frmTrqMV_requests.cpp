@@ -1,0 +1,63 @@
+#include "board/frmTrqMV.h"
+
+#include "program.h"
+
+void frmTrqMV::startGame()
+{
+    auto& vars = program().vars;
+    cmdGame->setText("NUEVO JUEGO");
+    lblGame->setCaption("JUGANDO...");
+    txtLetter->setEnabled(true);
+    cmdMore->setEnabled(true);
+    lblTheme->setCaption(vars.ThemeCaption);
+    armSound(SoundClip::Start);
+    txtTheme->hide();
+    mnuMenuNew->setEnabled(true);
+    program().keyboard().showKeyFrame(true);
+    vars.Paso = PasoLetra;
+}
+
+void frmTrqMV::enterTheme(const QString& theme)
+{
+    txtTheme->setText(theme);
+}
+
+void frmTrqMV::takeFocusBack()
+{
+    setEnabled(true);
+    activateWindow();
+}
+
+void frmTrqMV::focusLetterBox()
+{
+    txtLetter->setFocus();
+}
+
+void frmTrqMV::showCurrentPlayer()
+{
+    const auto& vars = program().vars;
+    if (vars.CurrentPlayer >= 1 && vars.CurrentPlayer <= PlayerSlots)
+        lblPlayer->setCaption(vars.PlayerName[vars.CurrentPlayer]);
+    const QString tip = vars.PlayerCount == 1 ? QString(" Jugando solo ")
+                                              : QString(" %1 Jugadores están jugando ").arg(vars.PlayerCount);
+    lblPlayer->setTip(tip);
+    lblPlayer2->setTip(tip);
+}
+
+void frmTrqMV::showBackground(const QImage& picture)
+{
+    client()->setPicture(picture);
+}
+
+void frmTrqMV::offerKeyboard()
+{
+    mnuKeyBoard->setEnabled(true);
+}
+
+int frmTrqMV::strikeCount() const
+{
+    int filled = 0;
+    for (int k = 1; k <= StrikeBoxes; ++k)
+        filled += lblStrike[k]->caption().isEmpty() ? 0 : 1;
+    return filled;
+}
