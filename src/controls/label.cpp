@@ -58,6 +58,14 @@ void Label::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void Label::setBordered(bool bordered)
+{
+    if (bordered == m_bordered)
+        return;
+    m_bordered = bordered;
+    update();
+}
+
 void Label::setTip(const QString& tip)
 {
     if (tip != toolTip())
@@ -73,11 +81,16 @@ void Label::paintEvent(QPaintEvent*)
     // Only the label's own Enabled greys it: a window disabled while a dialog is open keeps its looks.
     painter.setPen(Enabled(this) ? m_foreColor : QColor(Qt::gray));
     painter.drawText(rect(), int(m_alignment) | Qt::TextWordWrap, m_caption);
+    if (m_bordered) {
+        painter.setPen(Colors::Black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    emit MouseDown();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

@@ -20,10 +20,14 @@ public:
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque);
     void setAlignment(Qt::Alignment alignment);
+    // A single black line around the caption's box.
+    bool isBordered() const { return m_bordered; }
+    void setBordered(bool bordered);
     void setTip(const QString& tip);
     void setPlace(Twips place) { setGeometry(place.toPixels()); }
 
 signals:
+    void MouseDown();
     void Click();
     void DblClick();
     void MouseMove();
@@ -40,6 +44,7 @@ private:
     QColor m_backColor;
     QColor m_foreColor;
     bool m_opaque = true;
+    bool m_bordered = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     bool m_releaseEndsDoubleClick = false;
 };
