@@ -3,6 +3,7 @@
 #include "controls/fonts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 Services Services::desktop()
@@ -13,6 +14,7 @@ Services Services::desktop()
     services.sound = std::make_unique<SilentPlayer>();
     services.settingsPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                             + "/Trelquin.txt";
+    services.homeFolder = QDir::homePath();
     services.quit = [] { QCoreApplication::quit(); };
     return services;
 }

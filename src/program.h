@@ -20,6 +20,8 @@ struct Services {
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<SoundPlayer> sound;
     QString settingsPath;
+    // The folder that the picture browser opens when no other is remembered.
+    QString homeFolder;
     std::function<void()> quit;
 
     static Services desktop();
@@ -47,6 +49,7 @@ public:
     RandomSource& random() const { return *m_services.random; }
     SoundPlayer& sound() const { return *m_services.sound; }
     const QString& settingsPath() const { return m_services.settingsPath; }
+    const QString& homeFolder() const { return m_services.homeFolder; }
     KeyboardLink& keyboard() { return m_keyboard; }
 
     template <class F>

@@ -1,5 +1,7 @@
 #include "support/test_program.h"
 
+#include <QDir>
+
 TestProgram::TestProgram()
 {
     Services services;
@@ -13,6 +15,8 @@ TestProgram::TestProgram()
     services.random = std::move(fakeRandom);
     services.sound = std::move(fakeSound);
     services.settingsPath = folder.filePath("Trelquin.txt");
+    services.homeFolder = folder.filePath("home");
+    QDir().mkpath(services.homeFolder);
     services.quit = [this] { ++quitCalls; };
     program = std::make_unique<Program>(std::move(services));
 }

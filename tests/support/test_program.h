@@ -8,7 +8,7 @@
 #include <memory>
 
 // A fresh program for one test: fake message boxes and random numbers, and a settings file
-// in a folder of its own that disappears with the fixture.
+// and a home folder in a folder of its own that disappears with the fixture.
 struct TestProgram {
     TestProgram();
 
@@ -20,6 +20,7 @@ struct TestProgram {
     std::unique_ptr<Program> program;
 
     QString settingsPath() const { return program->settingsPath(); }
+    QString homeFolder() const { return program->homeFolder(); }
     basVariables& vars() { return program->vars; }
     basWords& words() { return program->words; }
 };
