@@ -5,8 +5,9 @@ set -eu
 cd "$(dirname "$0")"
 
 # No time stamps in the files, so that drawing again changes nothing unless a drawing changed.
+# Pictures with transparent parts are saved with their alpha channel, the others in 24 bits.
 save() {
-    convert "$@" -strip -define png:exclude-chunks=date,time "png32:$out"
+    convert "$@" -strip -define png:exclude-chunks=date,time "${format:-png32}:$out"
 }
 
 wood='#6b3a1a'
@@ -70,3 +71,11 @@ speaker() {
 }
 out=speaker_on.png speaker
 out=speaker_off.png speaker -stroke '#e01010' -strokewidth 2 -draw 'line 1,15 19,1'
+
+# The designer's go and refresh pictures: drawings on white inside a grey one-pixel edge.
+button33() {
+    format=png24 save -size 33x33 xc:white -fill none -stroke '#646464' -strokewidth 1 -draw 'rectangle 0,0 32,32' "$@"
+}
+out=go.png button33 -fill black -stroke none -draw 'polygon 11,8 25,16 11,24'
+out=refresh.png button33 -fill none -stroke black -strokewidth 3 -draw "$(arc 16 16 9 9 20 300)" \
+    -fill black -stroke none -draw 'polygon 22,4 25,11 17,12'

@@ -142,12 +142,16 @@ public:
     void enterTheme(const QString& theme);
     // A dialog that disabled the board has closed: the board takes input and the focus again.
     void takeFocusBack();
+    // The board becomes the active window, unless it cannot take the focus: a dialog keeps it
+    // disabled, or it is not shown. Then nothing happens.
+    void takeFocusWhenAble();
     // The next key typed goes to the letter box.
     void focusLetterBox();
     // The current player's name on the banner, and how many play in its tooltips.
     void showCurrentPlayer();
     // The picture behind the board, drawn from the top-left corner; a null picture removes it.
     void showBackground(const QImage& picture);
+    const QImage& background() const { return client()->picture(); }
 
     // What the board's captions say about the game.
     QString triedCharacters() const { return txtAlfa->caption(); }

@@ -1,5 +1,8 @@
 #include "board/frmTrqMV.h"
 
+#include "designer/frmDiseno.h"
+#include "program.h"
+
 // The menu's commands, and the board's tabs and buttons that do what a menu command does.
 // Those of the options, the keyboard window, the other windows and the help come with them;
 // until then they do nothing.
@@ -15,6 +18,15 @@ void frmTrqMV::mnuSounds_Click() {}
 void frmTrqMV::mnuMenuAuto_Click() {}
 void frmTrqMV::mnuMenuTime_Click() {}
 void frmTrqMV::mnuNames_Click() {}
-void frmTrqMV::mnuMenuColors_Click() {}
+
+void frmTrqMV::mnuMenuColors_Click()
+{
+    // Loaded when it is not open; when it is, it only comes to the front as it stands.
+    frmDiseno* designer = program().form<frmDiseno>();
+    designer->show();
+    designer->raise();
+    designer->activateWindow();
+}
+
 void frmTrqMV::mnuHelpAyuda_Click() {}
 void frmTrqMV::mnuHelpAbout_Click() {}
