@@ -70,6 +70,7 @@ frmTrqMV::frmTrqMV(Program& program)
     createTimers();
     createMenus();
     connectHandlers();
+    connectHoverHandlers();
 }
 
 void frmTrqMV::createTopRow()

@@ -208,7 +208,8 @@ public:
     // Settings lines 3 to 11 applied to the shared variables; false when line 11 is no number.
     bool ConfLoad();
 
-    // The step hints; they come with the cell styles and the status line.
+    // The board's presentation, polled from the shared variables: the step hints, the letter
+    // cells' style and the status line's animation.
     void Pasos();
     void tmrDiseño_Timer();
     void tmrSusp_Timer();
@@ -231,6 +232,17 @@ public:
     void mnuHelpAyuda_Click();
     void mnuHelpAbout_Click();
 
+    // Hover colours: a clickable part takes its colour in its own MouseMove, and a move over
+    // the bare window gives the hover colours back their resting ones.
+    void Form_MouseMove() override;
+    void cmdGame_MouseMove();
+    void cmdOk_MouseMove();
+    void lblKey_MouseMove();
+    void lblPlayer_MouseMove();
+    void lblPlayer2_MouseMove();
+    void lblShape_MouseMove();
+    void txtTheme_MouseMove();
+
 private:
     void createTopRow();
     void createGallowsPanel();
@@ -239,12 +251,14 @@ private:
     void createTimers();
     void createMenus();
     void connectHandlers();
+    void connectHoverHandlers();
     void setSeparatorColor(const QColor& color);
     void guessCharacter();
     void guessPhrase();
     // Hides the answer strip, its title and the keyboard's overlay, and empties the answer box.
     void closeAnswerStrip();
     void armSound(SoundClip clip);
+    void showSpeakerLook(bool soundsOn);
     void paintBoard(const BoardColors& colors);
     // What the win and the death have in common: no input until the board is cleared.
     void finishGame();

@@ -45,10 +45,8 @@ void frmTrqMV::Form_Load()
         if (on)
             item->setTicked(true);
     }
-    if (vars.SoundsOn) {
-        cmdVoz->setIcon(cmdON->icon());
-        cmdVoz->setTip(" Ocultar Sonidos ");
-    }
+    if (vars.SoundsOn)
+        showSpeakerLook(true);
     lblStatus->setBackColor(RGB(0, 0, 255));
     lblStatus->setTip(" La Personalización Se Cargó Sin Error ");
 }

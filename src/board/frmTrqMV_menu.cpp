@@ -9,12 +9,10 @@
 
 void frmTrqMV::lblKey_Click() {}
 void frmTrqMV::lblTheme_Click() {}
-void frmTrqMV::cmdVoz_Click() {}
 void frmTrqMV::mnuKeyBoard_Click() {}
 void frmTrqMV::mnuMenuBack_Click() {}
 void frmTrqMV::mnuMenuExit_Click() {}
 void frmTrqMV::mnuMenuLessons_Click() {}
-void frmTrqMV::mnuSounds_Click() {}
 void frmTrqMV::mnuMenuAuto_Click() {}
 void frmTrqMV::mnuMenuTime_Click() {}
 void frmTrqMV::mnuNames_Click() {}

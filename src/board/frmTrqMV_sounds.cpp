@@ -15,3 +15,25 @@ void frmTrqMV::Reproducir_Sonido(SoundClip clip)
 {
     program().sound().play(clip, {});
 }
+
+void frmTrqMV::mnuSounds_Click()
+{
+    // The flag decides, not the check mark: after a failed settings read the two may disagree.
+    auto& vars = program().vars;
+    const bool on = !vars.SoundsOn;
+    showSpeakerLook(on);
+    mnuSounds->setTicked(on);
+    vars.SoundsOn = on;
+    vars.ConfSave();
+}
+
+void frmTrqMV::cmdVoz_Click()
+{
+    mnuSounds_Click();
+}
+
+void frmTrqMV::showSpeakerLook(bool soundsOn)
+{
+    cmdVoz->setIcon((soundsOn ? cmdON : cmdOFF)->icon());
+    cmdVoz->setTip(soundsOn ? " Ocultar Sonidos " : " Mostrar Sonidos ");
+}
