@@ -282,12 +282,7 @@ void frmDiseno::cmdWhite_Click()
 CellLook frmDiseno::previewLook(int cell) const
 {
     const auto& vars = program().vars;
-    const CellFlags flags{
-        .transparentCells = vars.TransparentCells,
-        .whiteLetters = vars.WhiteLetters,
-        .whiteLines = vars.WhiteLines,
-    };
-    return cellLook(vars.DesignStyle, flags, cell, CellSurface::Preview);
+    return cellLook(vars.DesignStyle, CellFlags::of(vars), cell, CellSurface::Preview);
 }
 
 void frmDiseno::tmrStyle_Timer()

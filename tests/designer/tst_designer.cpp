@@ -63,6 +63,18 @@ struct PreviewLook {
     QColor underlines;
 };
 
+// The board's first six letter cells after its style timer's tick.
+void compareBoardCells(frmTrqMV* board, const PreviewLook& expected)
+{
+    board->tmrDiseño_Timer();
+    for (int i = 1; i <= PreviewCells; ++i) {
+        QCOMPARE(board->lblLetter[i]->backColor(), expected.fills[i - 1]);
+        QCOMPARE(board->lblLetter[i]->isOpaque(), expected.opaque);
+        QCOMPARE(board->lblLetter[i]->foreColor(), expected.letters);
+        QCOMPARE(board->lnLetter[i]->color(), expected.underlines);
+    }
+}
+
 void comparePreview(const frmDiseno* designer, const PreviewLook& expected)
 {
     for (int i = 1; i <= PreviewCells; ++i) {
@@ -92,6 +104,8 @@ private slots:
     void boxesSetTheirFlags();
     void previewShowsFlagsInEveryStyle_data();
     void previewShowsFlagsInEveryStyle();
+    void boxesUnderNormalShowOnlyInThePreview();
+    void whiteLinesKeepTheirTickThroughTheOptions();
     void previewTimerIsWired();
     void coloresUntickedWhiteLettersAfterLibre();
     void guardarClosesAndWritesNothing_data();
@@ -298,14 +312,19 @@ void TestDesigner::previewShowsFlagsInEveryStyle_data()
     QTest::addColumn<Integer>("style");
     QTest::addColumn<Appearance>("flags");
     QTest::addColumn<PreviewLook>("preview");
-    QTest::newRow("NORMAL with opaque cells: opaque white cells")
-        << StyleNormal << Appearance{false, false, false} << PreviewLook{WhiteFills, true, Black, Black};
-    QTest::newRow("NORMAL with opaque cells and white letters: white on white")
-        << StyleNormal << Appearance{false, true, true} << PreviewLook{WhiteFills, true, White, White};
-    QTest::newRow("COLORES opened with white letters: white letters over the fills")
-        << StyleColores << Appearance{true, true, false} << PreviewLook{ColoresFills, true, White, Black};
-    QTest::newRow("LIBRE with all three flags") << StyleLibre << Appearance{true, true, true}
-                                                << PreviewLook{WhiteFills, false, White, White};
+    QTest::addColumn<PreviewLook>("board");
+    QTest::newRow("NORMAL with opaque cells: opaque white cells, the board's transparent")
+        << StyleNormal << Appearance{false, false, false} << PreviewLook{WhiteFills, true, Black, Black}
+        << PreviewLook{WhiteFills, false, Black, Black};
+    QTest::newRow("NORMAL with opaque cells and white letters: white on white, the board's black letters")
+        << StyleNormal << Appearance{false, true, true} << PreviewLook{WhiteFills, true, White, White}
+        << PreviewLook{WhiteFills, false, Black, White};
+    QTest::newRow("COLORES opened with white letters: white over the fills, the board's black")
+        << StyleColores << Appearance{true, true, false} << PreviewLook{ColoresFills, true, White, Black}
+        << PreviewLook{ColoresFills, true, Black, Black};
+    QTest::newRow("LIBRE with all three flags: as the board")
+        << StyleLibre << Appearance{true, true, true} << PreviewLook{WhiteFills, false, White, White}
+        << PreviewLook{WhiteFills, false, White, White};
 }
 
 void TestDesigner::previewShowsFlagsInEveryStyle()
@@ -314,6 +333,7 @@ void TestDesigner::previewShowsFlagsInEveryStyle()
     QFETCH(Integer, style);
     QFETCH(Appearance, flags);
     QFETCH(PreviewLook, preview);
+    QFETCH(PreviewLook, board);
     DesignerFixture fixture;
     fixture.vars().DesignStyle = style;
     setAppearance(fixture.vars(), flags);
@@ -322,6 +342,45 @@ void TestDesigner::previewShowsFlagsInEveryStyle()
     designer->tmrStyle_Timer();
 
     comparePreview(designer, preview);
+    compareBoardCells(fixture.board, board);
+}
+
+void TestDesigner::boxesUnderNormalShowOnlyInThePreview()
+{
+    // Under NORMAL the two cell boxes show in the preview only; LIBRE then shows them on the board too.
+    DesignerFixture fixture;
+    fixture.vars().DesignStyle = StyleNormal;
+    fixture.vars().TransparentCells = true;
+    frmDiseno* designer = fixture.open();
+
+    designer->cmdTrans->setValue(true);
+    designer->cmdLetter->setValue(true);
+    designer->tmrStyle_Timer();
+    comparePreview(designer, {WhiteFills, true, White, Black});
+    compareBoardCells(fixture.board, {WhiteFills, false, Black, Black});
+
+    designer->Option0->setValue(true);
+    compareBoardCells(fixture.board, {WhiteFills, true, White, Black});
+}
+
+void TestDesigner::whiteLinesKeepTheirTickThroughTheOptions()
+{
+    // No option touches LINEAS BLANCAS; unticked, the underlines of preview and board turn black at their ticks.
+    DesignerFixture fixture;
+    fixture.vars().WhiteLines = true;
+    frmDiseno* designer = fixture.open();
+    for (OptionButton* option : {designer->Option3, designer->Option1, designer->Option2, designer->Option0}) {
+        option->setValue(true);
+        QVERIFY(designer->cmdWhite->value());
+        QVERIFY(fixture.vars().WhiteLines);
+    }
+
+    QTest::mouseClick(designer->cmdWhite, Qt::LeftButton);
+    designer->tmrStyle_Timer();
+
+    QVERIFY(!fixture.vars().WhiteLines);
+    comparePreview(designer, {WhiteFills, true, Black, Black});
+    compareBoardCells(fixture.board, {WhiteFills, true, Black, Black});
 }
 
 void TestDesigner::previewTimerIsWired()
