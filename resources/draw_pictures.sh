@@ -72,6 +72,11 @@ speaker() {
 out=speaker_on.png speaker
 out=speaker_off.png speaker -stroke '#e01010' -strokewidth 2 -draw 'line 1,15 19,1'
 
+# The swap button of the names dialog: two players change places, one arrow up, one down.
+out=swap.png save -size 27x27 xc:none \
+    -fill none -stroke '#1b54e3' -strokewidth 3 -draw 'line 8,9 8,24' -draw 'line 19,3 19,18' \
+    -stroke none -fill '#1b54e3' -draw 'polygon 2,10 14,10 8,2' -draw 'polygon 13,17 25,17 19,25'
+
 # The designer's go and refresh pictures: drawings on white inside a grey one-pixel edge.
 button33() {
     format=png24 save -size 33x33 xc:white -fill none -stroke '#646464' -strokewidth 1 -draw 'rectangle 0,0 32,32' "$@"

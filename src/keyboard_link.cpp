@@ -1,7 +1,27 @@
 #include "keyboard_link.h"
 
-void KeyboardLink::showOverlay(bool) {}
-void KeyboardLink::showKeyFrame(bool) {}
+#include "board/frmKey.h"
+#include "board/frmTrqMV.h"
+#include "program.h"
+
+frmKey* KeyboardLink::window()
+{
+    if (!m_program.loadedForm<frmTrqMV>())
+        return nullptr;
+    return m_program.form<frmKey>();
+}
+
+void KeyboardLink::showOverlay(bool shown)
+{
+    if (frmKey* keys = window())
+        keys->showOverlay(shown);
+}
+
+void KeyboardLink::showKeyFrame(bool shown)
+{
+    if (frmKey* keys = window())
+        keys->showKeyFrame(shown);
+}
 
 void KeyboardLink::hideKeys()
 {
@@ -9,6 +29,32 @@ void KeyboardLink::hideKeys()
     showKeyFrame(false);
 }
 
-void KeyboardLink::enableAnswerKey(bool) {}
-void KeyboardLink::takeFocus() {}
-void KeyboardLink::RefreshKeyboardKeys() {}
+void KeyboardLink::enableAnswerKey(bool enabled)
+{
+    if (frmKey* keys = window())
+        keys->enableAnswerKey(enabled);
+}
+
+void KeyboardLink::takeFocus()
+{
+    if (frmKey* keys = window())
+        keys->takeFocus();
+}
+
+void KeyboardLink::RefreshKeyboardKeys()
+{
+    if (frmKey* keys = window())
+        keys->showUntriedKeys(m_program.loadedForm<frmTrqMV>()->triedCharacters());
+}
+
+void KeyboardLink::showWindow()
+{
+    if (frmKey* keys = window())
+        keys->open();
+}
+
+void KeyboardLink::unloadWindow()
+{
+    if (frmKey* keys = m_program.loadedForm<frmKey>())
+        keys->unload();
+}

@@ -1,11 +1,12 @@
 #pragma once
 
 class Program;
+class frmKey;
 
 // What the board asks of the on-screen keyboard window: its grey overlay while the answer
 // strip is open, its key frame while a game runs, its "!" key, its focus and its keys of tried
-// letters. The keyboard window is not part of the game yet, so for now there is nothing here
-// to act on.
+// letters; and what the board's menu does with the window. A touch loads the window, hidden,
+// when it is not loaded, so it is up to date whenever it shows, also after its close box.
 class KeyboardLink {
 public:
     explicit KeyboardLink(Program& program)
@@ -21,7 +22,15 @@ public:
     void takeFocus();
     // Shows every key but those of the characters already tried.
     void RefreshKeyboardKeys();
+    // Opens the window at its place as the active window.
+    void showWindow();
+    // Returning to the menu: the window goes, without loading it first when it is not loaded.
+    void unloadWindow();
 
 private:
-    [[maybe_unused]] Program& m_program;
+    // The window, loaded on this touch when needed; none once the board is gone, since the
+    // keyboard serves the board and nothing may load it behind the player-count menu.
+    frmKey* window();
+
+    Program& m_program;
 };

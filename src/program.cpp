@@ -1,6 +1,8 @@
 #include "program.h"
 
+#include "build_settings.h"
 #include "controls/fonts.h"
+#include "platform/help_site.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,8 +14,12 @@ Services Services::desktop()
     services.messages = std::make_unique<DesktopMessageBoxes>();
     services.random = std::make_unique<SystemRandom>();
     services.sound = std::make_unique<SilentPlayer>();
+    services.network = std::make_unique<InterfaceNetworkTest>();
+    services.browser = std::make_unique<DesktopBrowser>();
+    services.about = std::make_unique<DesktopAboutBox>();
     services.settingsPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                             + "/Trelquin.txt";
+    services.helpSite = findHelpSite(ConfiguredHelpSite, InstalledHelpFolder, SourceHelpFolder);
     services.homeFolder = QDir::homePath();
     services.quit = [] { QCoreApplication::quit(); };
     return services;
@@ -44,7 +50,16 @@ void Program::forget(Form* form)
     }
     form->hide();
     form->deleteLater();
-    if (m_forms.empty())
+    if (m_forms.empty() && m_switching == 0)
+        m_services.quit();
+}
+
+void Program::switchWindows(const std::function<void()>& steps)
+{
+    ++m_switching;
+    steps();
+    --m_switching;
+    if (m_forms.empty() && m_switching == 0)
         m_services.quit();
 }
 

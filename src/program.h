@@ -3,12 +3,16 @@
 #include "controls/form.h"
 #include "controls/message_boxes.h"
 #include "keyboard_link.h"
+#include "platform/about_box.h"
+#include "platform/browser.h"
+#include "platform/network_test.h"
 #include "platform/random_source.h"
 #include "platform/sound_player.h"
 #include "state/basVariables.h"
 #include "state/basWords.h"
 
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -19,7 +23,12 @@ struct Services {
     std::unique_ptr<MessageBoxes> messages;
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<SoundPlayer> sound;
+    std::unique_ptr<NetworkTest> network;
+    std::unique_ptr<Browser> browser;
+    std::unique_ptr<AboutBox> about;
     QString settingsPath;
+    // The folder or web address at whose root the help page lies.
+    QUrl helpSite;
     // The folder that the picture browser opens when no other is remembered.
     QString homeFolder;
     std::function<void()> quit;
@@ -48,7 +57,11 @@ public:
     MessageBoxes& messages() const { return *m_services.messages; }
     RandomSource& random() const { return *m_services.random; }
     SoundPlayer& sound() const { return *m_services.sound; }
+    NetworkTest& network() const { return *m_services.network; }
+    Browser& browser() const { return *m_services.browser; }
+    AboutBox& about() const { return *m_services.about; }
     const QString& settingsPath() const { return m_services.settingsPath; }
+    const QUrl& helpSite() const { return m_services.helpSite; }
     const QString& homeFolder() const { return m_services.homeFolder; }
     KeyboardLink& keyboard() { return m_keyboard; }
 
@@ -75,10 +88,15 @@ public:
     // Ends the program at once: every window goes, none runs its closing steps.
     void endProgram();
 
+    // Runs steps that unload windows before they load the next one: the program goes on while
+    // none is loaded in between, and ends after the steps only when none is left.
+    void switchWindows(const std::function<void()>& steps);
+
 private:
     // A window at its unload. The program ends when no window is left.
     void forget(Form* form);
 
     KeyboardLink m_keyboard{*this};
+    int m_switching = 0;
     std::unordered_map<const QMetaObject*, QPointer<Form>> m_forms;
 };

@@ -11,6 +11,7 @@
 #include "controls/timer.h"
 #include "game_window.h"
 #include "platform/sound_player.h"
+#include "state/flag.h"
 #include "state/indexed_array.h"
 
 #include <QListWidget>
@@ -151,6 +152,8 @@ public:
     void showCurrentPlayer();
     // The picture behind the board, drawn from the top-left corner; a null picture removes it.
     void showBackground(const QImage& picture);
+    // The keyboard window has closed: "Mostrar teclado" opens it again.
+    void offerKeyboard();
     const QImage& background() const { return client()->picture(); }
 
     // What the board's captions say about the game.
@@ -253,6 +256,8 @@ private:
     void connectHandlers();
     void connectHoverHandlers();
     void setSeparatorColor(const QColor& color);
+    // An option's click: the check mark flips, the flag follows it, the settings are saved.
+    void toggleOption(MenuItem* item, Flag& flag);
     void guessCharacter();
     void guessPhrase();
     // Hides the answer strip, its title and the keyboard's overlay, and empties the answer box.

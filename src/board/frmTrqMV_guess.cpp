@@ -173,6 +173,8 @@ void frmTrqMV::cmdMore_Click()
     program().keyboard().showOverlay(true);
     lblRe->show();
     txtWord->setFocus();
+    // Opened from the keyboard window, the board comes forward so the answer can be typed at once.
+    activateWindow();
 }
 
 void frmTrqMV::cmdCancel_Click()

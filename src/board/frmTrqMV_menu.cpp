@@ -1,21 +1,86 @@
 #include "board/frmTrqMV.h"
 
+#include "build_settings.h"
 #include "designer/frmDiseno.h"
+#include "platform/help_site.h"
 #include "program.h"
+#include "startup/frmMenu.h"
+#include "startup/frmNames.h"
 
 // The menu's commands, and the board's tabs and buttons that do what a menu command does.
-// Those of the options, the keyboard window, the other windows and the help come with them;
-// until then they do nothing.
 
-void frmTrqMV::lblKey_Click() {}
-void frmTrqMV::lblTheme_Click() {}
-void frmTrqMV::mnuKeyBoard_Click() {}
-void frmTrqMV::mnuMenuBack_Click() {}
-void frmTrqMV::mnuMenuExit_Click() {}
-void frmTrqMV::mnuMenuLessons_Click() {}
-void frmTrqMV::mnuMenuAuto_Click() {}
-void frmTrqMV::mnuMenuTime_Click() {}
-void frmTrqMV::mnuNames_Click() {}
+namespace {
+
+constexpr auto Maker = "Velkor";
+
+}
+
+void frmTrqMV::lblKey_Click()
+{
+    // "Mostrar teclado" is greyed exactly while the keyboard window shows.
+    if (mnuKeyBoard->isEnabled())
+        mnuKeyBoard_Click();
+    else
+        program().keyboard().takeFocus();
+}
+
+void frmTrqMV::lblTheme_Click()
+{
+    const auto& vars = program().vars;
+    // Only the theme of a typed phrase can be retyped, and only while its game runs.
+    if (vars.RandomWord || vars.Paso == PasoJugar)
+        return;
+    enterTheme(lblTheme->caption());
+    txtTheme->show();
+    txtTheme->setFocus();
+}
+
+void frmTrqMV::mnuKeyBoard_Click()
+{
+    mnuKeyBoard->setEnabled(false);
+    program().keyboard().showWindow();
+}
+
+void frmTrqMV::mnuMenuBack_Click()
+{
+    Program& game = program();
+    game.switchWindows([this, &game] {
+        // While the flag is up the board closes without its question, and the keyboard window
+        // and the designer close without touching the board; the menu's load lowers it again.
+        game.vars.BackToMenu = true;
+        unload();
+        game.keyboard().unloadWindow();
+        if (frmDiseno* designer = game.loadedForm<frmDiseno>())
+            designer->unload();
+        game.form<frmMenu>()->show();
+    });
+}
+
+void frmTrqMV::mnuMenuExit_Click()
+{
+    program().endProgram();
+}
+
+void frmTrqMV::toggleOption(MenuItem* item, Flag& flag)
+{
+    // The check mark decides, not the flag: a flag raised behind the mark's back is first ticked.
+    const bool on = !item->isTicked();
+    item->setTicked(on);
+    flag = on;
+    program().vars.ConfSave();
+}
+
+void frmTrqMV::mnuMenuLessons_Click() { toggleOption(mnuMenuLessons, program().vars.ShowSteps); }
+void frmTrqMV::mnuMenuAuto_Click() { toggleOption(mnuMenuAuto, program().vars.AutoWord); }
+void frmTrqMV::mnuMenuTime_Click() { toggleOption(mnuMenuTime, program().vars.AnimatedStatus); }
+
+void frmTrqMV::mnuNames_Click()
+{
+    setEnabled(false);
+    frmNames* names = program().form<frmNames>();
+    names->show();
+    names->activateWindow();
+}
 
 void frmTrqMV::mnuMenuColors_Click()
 {
@@ -26,5 +91,17 @@ void frmTrqMV::mnuMenuColors_Click()
     designer->activateWindow();
 }
 
-void frmTrqMV::mnuHelpAyuda_Click() {}
-void frmTrqMV::mnuHelpAbout_Click() {}
+void frmTrqMV::mnuHelpAyuda_Click()
+{
+    if (!program().network().isNetworkAlive()) {
+        program().messages().information(this, "Se requiere una conexión a Internet, intente más tarde.");
+        return;
+    }
+    // The browser reports nothing back: a page that does not open fails silently.
+    program().browser().open(helpPage(program().helpSite()));
+}
+
+void frmTrqMV::mnuHelpAbout_Click()
+{
+    program().about().show(this, {ProgramTitle, QString("Versión %1\n%2").arg(ProgramVersion, Maker), windowIcon()});
+}

@@ -55,6 +55,11 @@ void frmTrqMV::showBackground(const QImage& picture)
     client()->setPicture(picture);
 }
 
+void frmTrqMV::offerKeyboard()
+{
+    mnuKeyBoard->setEnabled(true);
+}
+
 int frmTrqMV::strikeCount() const
 {
     int filled = 0;

@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "controls/keycodes.h"
+#include "controls/timer.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -77,6 +78,20 @@ void Form::setTitleButtons(TitleButtons buttons)
     setWindowIcon(QIcon(":/icon.png"));
 }
 
+void Form::openAt(QPoint twips)
+{
+    // The window takes its fixed size first: Qt places a window's frame at the point moved to
+    // only while no later sizing intervenes, and the layout would size it when it first shows.
+    layout()->activate();
+    move(px(twips.x()), px(twips.y()));
+    m_placed = true;
+}
+
+void Form::setClientHeight(int twips)
+{
+    m_client->setFixedHeight(px(twips));
+}
+
 bool Form::unload()
 {
     return close();
@@ -91,6 +106,9 @@ void Form::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    // An unloaded window's timers tick no more, though the window itself goes only later.
+    for (Timer* timer : findChildren<Timer*>())
+        timer->setEnabled(false);
     emit Unloaded(this);
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+
 class QMenuBar;
 
 // The client area of a window: white, with an optional background picture drawn at its own
@@ -52,6 +53,10 @@ public:
     bool unload();
     // Opens the window centred over another one instead of centred on the screen.
     void centerOver(QWidget* owner) { m_owner = owner; }
+    // Opens the window with its top-left corner at a fixed place on the screen, in twips.
+    void openAt(QPoint twips);
+    // A window that sizes itself at its load.
+    void setClientHeight(int twips);
 
 signals:
     void Unloaded(Form* form);

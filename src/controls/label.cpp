@@ -1,6 +1,7 @@
 #include "controls/label.h"
 
 #include "controls/colors.h"
+#include "controls/edges.h"
 #include "controls/properties.h"
 
 #include <QMouseEvent>
@@ -58,11 +59,11 @@ void Label::setAlignment(Qt::Alignment alignment)
     update();
 }
 
-void Label::setBordered(bool bordered)
+void Label::setBorder(bool border)
 {
-    if (bordered == m_bordered)
+    if (border == m_border)
         return;
-    m_bordered = bordered;
+    m_border = border;
     update();
 }
 
@@ -81,10 +82,8 @@ void Label::paintEvent(QPaintEvent*)
     // Only the label's own Enabled greys it: a window disabled while a dialog is open keeps its looks.
     painter.setPen(Enabled(this) ? m_foreColor : QColor(Qt::gray));
     painter.drawText(rect(), int(m_alignment) | Qt::TextWordWrap, m_caption);
-    if (m_bordered) {
-        painter.setPen(Colors::Black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (m_border)
+        drawSunkenEdge(painter, rect());
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

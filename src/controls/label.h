@@ -20,13 +20,14 @@ public:
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque);
     void setAlignment(Qt::Alignment alignment);
-    // A single black line around the caption's box.
-    bool isBordered() const { return m_bordered; }
-    void setBordered(bool bordered);
     void setTip(const QString& tip);
+    // The desktop's fixed single border, a sunken edge inside the label's box.
+    bool hasBorder() const { return m_border; }
+    void setBorder(bool border);
     void setPlace(Twips place) { setGeometry(place.toPixels()); }
 
 signals:
+    // A press of any mouse button on the label.
     void MouseDown();
     void Click();
     void DblClick();
@@ -44,7 +45,7 @@ private:
     QColor m_backColor;
     QColor m_foreColor;
     bool m_opaque = true;
-    bool m_bordered = false;
+    bool m_border = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     bool m_releaseEndsDoubleClick = false;
 };

@@ -1,6 +1,6 @@
 #include "controls/picture.h"
 
-#include "controls/colors.h"
+#include "controls/edges.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,11 +23,11 @@ void Picture::setPicture(const QImage& picture)
     update();
 }
 
-void Picture::setBordered(bool bordered)
+void Picture::setBorder(bool border)
 {
-    if (bordered == m_bordered)
+    if (border == m_border)
         return;
-    m_bordered = bordered;
+    m_border = border;
     update();
 }
 
@@ -45,10 +45,8 @@ void Picture::paintEvent(QPaintEvent*)
             m_stretched = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         painter.drawImage(QPoint(0, 0), m_stretched);
     }
-    if (m_bordered) {
-        painter.setPen(Colors::Black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (m_border)
+        drawSunkenEdge(painter, rect());
 }
 
 void Picture::mousePressEvent(QMouseEvent* event)

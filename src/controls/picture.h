@@ -6,7 +6,7 @@
 #include <QWidget>
 
 // A picture on a window, stretched to the control's size, that answers the mouse. It can wear
-// a single-line border, as a picture button does while it is held down.
+// the desktop's fixed single border, as a picture button does while it is held down.
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -15,8 +15,8 @@ public:
     // A null image shows no picture.
     const QImage& picture() const { return m_picture; }
     void setPicture(const QImage& picture);
-    bool isBordered() const { return m_bordered; }
-    void setBordered(bool bordered);
+    bool hasBorder() const { return m_border; }
+    void setBorder(bool border);
     void setTip(const QString& tip);
 
 signals:
@@ -34,5 +34,5 @@ private:
     QImage m_picture;
     // Stretched at the first paint, so that a repaint does not scale a large photograph again.
     QImage m_stretched;
-    bool m_bordered = false;
+    bool m_border = false;
 };

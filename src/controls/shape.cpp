@@ -38,11 +38,11 @@ void Shape::setBorderWidth(int width)
     update();
 }
 
-void Shape::setMergeFill(bool merge)
+void Shape::setMergeMode(bool merge)
 {
-    if (merge == m_mergeFill)
+    if (merge == m_mergeMode)
         return;
-    m_mergeFill = merge;
+    m_mergeMode = merge;
     update();
 }
 
@@ -57,16 +57,15 @@ void Shape::paintEvent(QPaintEvent*)
         const qreal diameter = qMin(box.width(), box.height());
         box = QRectF(box.center().x() - diameter / 2, box.center().y() - diameter / 2, diameter, diameter);
     }
+    if (m_mergeMode)
+        painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
     if (m_fillColor.isValid()) {
-        if (m_mergeFill)
-            painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_fillColor);
         if (m_kind == Kind::Circle)
             painter.drawEllipse(box);
         else
             painter.drawRect(QRectF(rect()));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(m_borderColor, m_borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

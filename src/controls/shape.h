@@ -19,8 +19,9 @@ public:
     void setBorderColor(const QColor& color);
     int borderWidth() const { return m_borderWidth; }
     void setBorderWidth(int width);
-    // Pixels already on the window below are OR-ed with the fill instead of covered by it.
-    void setMergeFill(bool merge);
+    // Drawn in merge mode: the fill and the border are OR-ed with the pixels already on the
+    // window below instead of covering them, so a black border leaves them as they are.
+    void setMergeMode(bool merge);
     void setPlace(Twips place) { setGeometry(place.toPixels()); }
 
 protected:
@@ -31,5 +32,5 @@ private:
     QColor m_fillColor;
     QColor m_borderColor;
     int m_borderWidth = 1;
-    bool m_mergeFill = false;
+    bool m_mergeMode = false;
 };

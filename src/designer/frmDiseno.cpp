@@ -198,7 +198,6 @@ void frmDiseno::Form_Load()
 void frmDiseno::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    tmrStyle->setEnabled(false);
     // "Volver al menu" closes the board before the designer: there is nothing to hand back to.
     if (!program().vars.BackToMenu)
         program().form<frmTrqMV>()->takeFocusWhenAble();

@@ -41,7 +41,7 @@ void frmDiseno::txtDireccion_KeyPress(int& keyAscii)
 
 void frmDiseno::cmdGo_MouseDown()
 {
-    cmdGo->setBordered(true);
+    cmdGo->setBorder(true);
 }
 
 void frmDiseno::cmdGo_Click()
@@ -68,7 +68,7 @@ void frmDiseno::goToTypedFolder()
     program().vars.BrowseFolder = Dir1->folder();
     setGoMode(GoMode::Refresh);
     markAddress(false);
-    cmdGo->setBordered(false);
+    cmdGo->setBorder(false);
 }
 
 void frmDiseno::refreshFolder()
@@ -81,7 +81,7 @@ void frmDiseno::refreshFolder()
         return;
     }
     vars.BrowseFolder = Dir1->folder();
-    cmdGo->setBordered(false);
+    cmdGo->setBorder(false);
 }
 
 void frmDiseno::setGoMode(GoMode mode)
@@ -102,7 +102,7 @@ void frmDiseno::markAddress(bool failed)
 void frmDiseno::markFailedFolder()
 {
     markAddress(true);
-    cmdGo->setBordered(false);
+    cmdGo->setBorder(false);
 }
 
 void frmDiseno::Dir1_Change()
@@ -136,12 +136,12 @@ void frmDiseno::File1_Click()
 
 void frmDiseno::cmdNormal_MouseDown()
 {
-    cmdNormal->setBordered(true);
+    cmdNormal->setBorder(true);
 }
 
 void frmDiseno::cmdNormal_Click()
 {
-    cmdNormal->setBordered(false);
+    cmdNormal->setBorder(false);
     showPicture(QImage());
     program().vars.BackPicturePath.clear();
 }

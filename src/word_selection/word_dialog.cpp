@@ -126,8 +126,5 @@ void WordDialog::Form_MouseMove()
 void WordDialog::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel);
-    // An unloaded window's timers tick no more, though the window itself goes only later.
-    for (Timer* timer : findChildren<Timer*>())
-        timer->setEnabled(false);
     program().form<frmTrqMV>()->takeFocusBack();
 }

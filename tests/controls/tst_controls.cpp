@@ -101,6 +101,9 @@ void TestControls::unchangedValueRepaintsNothing_data()
     QTest::newRow("label fore colour") << PropertySetter([](PaintedControls& c, bool altered) {
         c.label->setForeColor(pick(altered, c.label->foreColor()));
     });
+    QTest::newRow("label border") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.label->setBorder(altered != c.label->hasBorder());
+    });
     QTest::newRow("shape fill") << PropertySetter([](PaintedControls& c, bool altered) {
         c.shape->setFillColor(pick(altered, c.shape->fillColor()));
     });
@@ -122,11 +125,8 @@ void TestControls::unchangedValueRepaintsNothing_data()
     QTest::newRow("text box back colour") << PropertySetter([](PaintedControls& c, bool altered) {
         c.box->setBackColor(pick(altered, c.box->backColor()));
     });
-    QTest::newRow("label border") << PropertySetter([](PaintedControls& c, bool altered) {
-        c.label->setBordered(altered != c.label->isBordered());
-    });
     QTest::newRow("picture border") << PropertySetter([](PaintedControls& c, bool altered) {
-        c.picture->setBordered(altered != c.picture->isBordered());
+        c.picture->setBorder(altered != c.picture->hasBorder());
     });
     QTest::newRow("picture, a copy of the one shown") << PropertySetter([](PaintedControls& c, bool altered) {
         QImage other(4, 4, QImage::Format_RGB32);

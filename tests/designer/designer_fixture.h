@@ -24,7 +24,7 @@ struct DesignerFixture : BoardGame {
     // The designer as "Cambiar diseño" opens it, with the shared variables as they stand.
     frmDiseno* open()
     {
-        board->mnuMenuColors_Click();
+        board->mnuMenuColors->trigger();
         designer = test.program->loadedForm<frmDiseno>();
         return designer;
     }

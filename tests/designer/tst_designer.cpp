@@ -1,6 +1,7 @@
 #include "controls/colors.h"
 #include "controls/properties.h"
 #include "designer_fixture.h"
+#include "startup/frmMenu.h"
 #include "support/settings_file_helpers.h"
 
 #include <QScrollBar>
@@ -113,6 +114,7 @@ private slots:
     void closeHandsTheFocusBack_data();
     void closeHandsTheFocusBack();
     void closeSkipsTheHandOverWhileTheBoardIsDisabled();
+    void backToMenuClosesTheDesignerToo();
     void secondOpeningOnlyBringsToFront();
     void guardarHoverStaysUntilTheBareWindow();
 };
@@ -485,6 +487,23 @@ void TestDesigner::closeSkipsTheHandOverWhileTheBoardIsDisabled()
     QVERIFY(!fixture.test.program->loadedForm<frmDiseno>());
     QVERIFY(!Enabled(fixture.board));
     QVERIFY(fixture.test.messages->shown.isEmpty());
+}
+
+void TestDesigner::backToMenuClosesTheDesignerToo()
+{
+    // "Volver al menu" closes the designer after the board, and its close brings no board back.
+    DesignerFixture fixture;
+    QVERIFY(fixture.showActive());
+    frmDiseno* designer = fixture.open();
+    QSignalSpy unloaded(designer, &Form::Unloaded);
+
+    fixture.board->mnuMenuBack->trigger();
+
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!fixture.test.program->loadedForm<frmDiseno>());
+    QVERIFY(!fixture.test.program->loadedForm<frmTrqMV>());
+    QVERIFY(fixture.test.program->loadedForm<frmMenu>());
+    QCOMPARE(fixture.test.quitCalls, 0);
 }
 
 void TestDesigner::secondOpeningOnlyBringsToFront()

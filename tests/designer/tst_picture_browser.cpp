@@ -221,21 +221,21 @@ void TestPictureBrowser::pressedBorderGoesWithAGoOrAFailure()
     Picture* button = designer->cmdGo;
 
     pressOn(button);
-    QVERIFY(button->isBordered());
+    QVERIFY(button->hasBorder());
     releaseOn(button);
-    QVERIFY(button->isBordered());
+    QVERIFY(button->hasBorder());
     QCOMPARE(designer->goMode(), GoMode::None);
 
     designer->txtDireccion->setText(fixture.home() + "/nowhere");
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(!button->isBordered());
+    QVERIFY(!button->hasBorder());
     QVERIFY(designer->txtDireccion->backColor() == Failed);
 
     designer->txtDireccion->setText(fixture.home() + "/fotos");
     pressOn(button);
-    QVERIFY(button->isBordered());
+    QVERIFY(button->hasBorder());
     releaseOn(button);
-    QVERIFY(!button->isBordered());
+    QVERIFY(!button->hasBorder());
     QCOMPARE(designer->goMode(), GoMode::Refresh);
 }
 
@@ -298,7 +298,7 @@ void TestPictureBrowser::enterInTheBarClicksTheButton()
 
     QTest::keyClick(designer->txtDireccion, Qt::Key_Return);
     compareAddress(designer, {fixture.home(), GoMode::None, false});
-    QVERIFY(!designer->cmdGo->isBordered());
+    QVERIFY(!designer->cmdGo->hasBorder());
 
     QTest::keyClicks(designer->txtDireccion, "/fotos");
     QTest::keyClick(designer->txtDireccion, Qt::Key_Return);
@@ -404,10 +404,10 @@ void TestPictureBrowser::xRemovesThePicture()
     fixture.pick("playa.jpg");
 
     pressOn(designer->cmdNormal);
-    QVERIFY(designer->cmdNormal->isBordered());
+    QVERIFY(designer->cmdNormal->hasBorder());
     releaseOn(designer->cmdNormal);
 
-    QVERIFY(!designer->cmdNormal->isBordered());
+    QVERIFY(!designer->cmdNormal->hasBorder());
     QVERIFY(fixture.board->background().isNull());
     QVERIFY(designer->Image1->picture().isNull());
     QVERIFY(designer->client()->picture().isNull());

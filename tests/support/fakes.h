@@ -1,12 +1,17 @@
 #pragma once
 
 #include "controls/message_boxes.h"
+#include "platform/about_box.h"
+#include "platform/browser.h"
+#include "platform/network_test.h"
 #include "platform/random_source.h"
 #include "platform/sound_player.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
+#include <QUrl>
 
 // Message boxes that record what they showed and answer questions from a script
 // (Yes when the script has run out).
@@ -42,4 +47,33 @@ public:
     QList<SoundClip> played;
 
     void play(SoundClip clip, const QByteArray&) override { played.append(clip); }
+};
+
+// A network that is there or not, as the test says.
+class FakeNetwork : public NetworkTest {
+public:
+    bool alive = true;
+
+    bool isNetworkAlive() override { return alive; }
+};
+
+// A browser that records the pages it was asked to open.
+class RecordingBrowser : public Browser {
+public:
+    QList<QUrl> opened;
+
+    void open(const QUrl& page) override { opened.append(page); }
+};
+
+// An about box that records each showing and returns at once, as if closed straight away.
+class RecordingAboutBox : public AboutBox {
+public:
+    struct Shown {
+        QPointer<QWidget> owner;
+        AboutText text;
+    };
+
+    QList<Shown> shown;
+
+    void show(QWidget* owner, const AboutText& text) override { shown.append({owner, text}); }
 };

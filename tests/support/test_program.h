@@ -7,15 +7,21 @@
 
 #include <memory>
 
-// A fresh program for one test: fake message boxes and random numbers, and a settings file
-// and a home folder in a folder of its own that disappears with the fixture.
+// A fresh program for one test: fake message boxes, random numbers, network, browser and
+// about box, and a settings file and a home folder in a folder of its own that disappears
+// with the fixture.
 struct TestProgram {
     TestProgram();
+
+    inline static const QUrl HelpSite{"https://ayuda.example.org/trelquin"};
 
     QTemporaryDir folder;
     FakeMessageBoxes* messages;
     ScriptedRandom* random;
     RecordingPlayer* sound;
+    FakeNetwork* network;
+    RecordingBrowser* browser;
+    RecordingAboutBox* about;
     int quitCalls = 0;
     std::unique_ptr<Program> program;
 

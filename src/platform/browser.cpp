@@ -1,0 +1,8 @@
+#include "platform/browser.h"
+
+#include <QDesktopServices>
+
+void DesktopBrowser::open(const QUrl& page)
+{
+    QDesktopServices::openUrl(page);
+}

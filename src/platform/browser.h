@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QUrl>
+
+// Opens a page in the desktop's browser, in a window of its own that the game leaves open.
+// Nothing tells the game whether the page opened: the help fails silently.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void open(const QUrl& page) = 0;
+};
+
+class DesktopBrowser : public Browser {
+public:
+    void open(const QUrl& page) override;
+};

@@ -1,0 +1,294 @@
+#include "board/board_game.h"
+#include "startup/frmMenu.h"
+#include "state/settings_file.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using FlagField = Flag basVariables::*;
+
+const QString SaveFailed = "No se pudo guardar, intente más tarde";
+const QString NoNetwork = "Se requiere una conexión a Internet, intente más tarde.";
+
+QString settingsLine(const TestProgram& test, int number)
+{
+    const std::optional<QStringList> lines = readSettingsLines(test.settingsPath());
+    return lines && lines->size() >= number ? lines->at(number - 1) : QString("(no line)");
+}
+
+}
+
+Q_DECLARE_METATYPE(FlagField)
+
+class tst_Menu : public QObject {
+    Q_OBJECT
+private slots:
+    void optionToggles_data();
+    void optionToggles();
+    void failedSaveStillToggles();
+    void themeBar_data();
+    void themeBar();
+    void help_data();
+    void help();
+    void aboutBox();
+    void backToMenuDuringAGame();
+    void menuAfterGoingBackEndsTheProgramWhenClosed();
+    void exitWritesNothing();
+    void shortcutsWhileATextBoxHasTheFocus_data();
+    void shortcutsWhileATextBoxHasTheFocus();
+};
+
+void tst_Menu::optionToggles_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<FlagField>("flag");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("flagBefore");
+
+    const struct {
+        const char* name;
+        FlagField flag;
+        int line;
+    } options[] = {
+        {"mnuMenuLessons", &basVariables::ShowSteps, 7},
+        {"mnuMenuAuto", &basVariables::AutoWord, 9},
+        {"mnuMenuTime", &basVariables::AnimatedStatus, 10},
+    };
+    for (const auto& option : options) {
+        QTest::addRow("%s, flag down", option.name) << option.name << option.flag << option.line << false;
+        QTest::addRow("%s, flag up without its mark", option.name) << option.name << option.flag << option.line << true;
+    }
+}
+
+void tst_Menu::optionToggles()
+{
+    // The check mark decides each click: the first ticks the item and raises the flag (one already
+    // up stays up), the second clears both, and each click saves the option's line.
+    QFETCH(QString, item);
+    QFETCH(FlagField, flag);
+    QFETCH(int, line);
+    QFETCH(bool, flagBefore);
+    BoardGame game;
+    auto& vars = game.test.vars();
+    auto* option = game.board->findChild<MenuItem*>(item);
+    vars.*flag = flagBefore;
+
+    option->trigger();
+    QVERIFY(option->isTicked());
+    QVERIFY(option->isChecked());
+    QVERIFY(vars.*flag);
+    QCOMPARE(settingsLine(game.test, line), QString("1"));
+
+    option->trigger();
+    QVERIFY(!option->isTicked());
+    QVERIFY(!option->isChecked());
+    QVERIFY(!(vars.*flag));
+    QCOMPARE(settingsLine(game.test, line), QString("0"));
+    QVERIFY(game.test.messages->shown.isEmpty());
+}
+
+void tst_Menu::failedSaveStillToggles()
+{
+    // A settings file that cannot be written is reported, and every option is switched on all the same.
+    BoardGame game;
+    QVERIFY(QDir().mkdir(game.test.settingsPath()));
+    const frmTrqMV* board = game.board;
+
+    for (MenuItem* option : {board->mnuMenuLessons, board->mnuMenuAuto, board->mnuMenuTime})
+        option->trigger();
+
+    const auto& vars = game.test.vars();
+    QVERIFY(vars.ShowSteps && vars.AutoWord && vars.AnimatedStatus);
+    QVERIFY(board->mnuMenuLessons->isTicked() && board->mnuMenuAuto->isTicked() && board->mnuMenuTime->isTicked());
+    QCOMPARE(game.test.messages->texts(), QStringList(3, SaveFailed));
+}
+
+void tst_Menu::themeBar_data()
+{
+    QTest::addColumn<bool>("drawnWord");
+    QTest::addColumn<bool>("gameRunning");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("a typed phrase's game opens the theme box") << false << true << true;
+    QTest::newRow("a drawn word's game keeps it shut") << true << true << false;
+    QTest::newRow("no game running keeps it shut") << false << false << false;
+}
+
+void tst_Menu::themeBar()
+{
+    // A click on the theme bar opens the theme box on the bar's theme, only for a typed phrase in play.
+    QFETCH(bool, drawnWord);
+    QFETCH(bool, gameRunning);
+    QFETCH(bool, opens);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.test.vars().RandomWord = drawnWord;
+    if (gameRunning)
+        game.handOver("GATO");
+    frmTrqMV* board = game.board;
+    board->lblTheme->setCaption("ANIMALES");
+
+    QTest::mouseClick(board->lblTheme, Qt::LeftButton);
+
+    QCOMPARE(Visible(board->txtTheme), opens);
+    QCOMPARE(board->txtTheme->text(), opens ? QString("ANIMALES") : QString());
+    QCOMPARE(QApplication::focusWidget() == board->txtTheme, opens);
+    QCOMPARE(board->lblTheme->caption(), QString("ANIMALES"));
+}
+
+void tst_Menu::help_data()
+{
+    QTest::addColumn<bool>("networkUp");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QList<QUrl>>("opened");
+
+    QTest::newRow("no network: a notice and no browser") << false << QStringList{NoNetwork} << QList<QUrl>{};
+    QTest::newRow("a network: the help page at the site's root")
+        << true << QStringList{} << QList<QUrl>{QUrl("https://ayuda.example.org/trelquin/trqen-mv-help.html")};
+}
+
+void tst_Menu::help()
+{
+    // "Ver la Ayuda" asks for a network first, then opens the help page in the browser.
+    QFETCH(bool, networkUp);
+    QFETCH(QStringList, messages);
+    QFETCH(QList<QUrl>, opened);
+    BoardGame game;
+    game.test.network->alive = networkUp;
+
+    game.board->mnuHelpAyuda->trigger();
+
+    QCOMPARE(game.test.messages->texts(), messages);
+    for (const FakeMessageBoxes::Shown& box : game.test.messages->shown)
+        QCOMPARE(box.kind, QString("information"));
+    QCOMPARE(game.test.browser->opened, opened);
+}
+
+void tst_Menu::aboutBox()
+{
+    // The about box, owned by the board, names the program, its version and its maker, with the icon.
+    BoardGame game;
+    game.board->mnuHelpAbout->trigger();
+
+    QCOMPARE(game.test.about->shown.size(), 1);
+    const RecordingAboutBox::Shown& shown = game.test.about->shown.first();
+    QCOMPARE(shown.owner.data(), game.board);
+    QCOMPARE(shown.text.application, QString("Trelquin Mirvane"));
+    QCOMPARE(shown.text.further, QString("Versión 4.1\nVelkor"));
+    QVERIFY(!shown.text.icon.isNull());
+    QCOMPARE(shown.text.icon.cacheKey(), game.board->windowIcon().cacheKey());
+}
+
+void tst_Menu::backToMenuDuringAGame()
+{
+    // "Volver al menu" drops the game without a question and brings the menu back; the next
+    // choice loads a fresh board, and the players keep their names.
+    BoardGame game(3);
+    auto& vars = game.test.vars();
+    vars.PlayerName[1] = "Ana";
+    QVERIFY(game.showActive());
+    game.handOver("GATO");
+    game.guess("X");
+    QPointer<frmTrqMV> oldBoard = game.board;
+
+    oldBoard->mnuMenuBack->trigger();
+
+    QVERIFY(game.test.messages->shown.isEmpty());
+    QVERIFY(!game.test.program->loadedForm<frmTrqMV>());
+    QVERIFY(!oldBoard->isVisible());
+    for (const Timer* timer : oldBoard->findChildren<Timer*>())
+        QVERIFY2(!timer->isEnabled(), qPrintable(timer->objectName()));
+    frmMenu* menu = game.test.program->loadedForm<frmMenu>();
+    QVERIFY(menu && menu->isVisible());
+    QVERIFY(!vars.BackToMenu);
+    QCOMPARE(game.test.quitCalls, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(oldBoard.isNull());
+
+    menu->cmdOption2_Click();
+
+    frmTrqMV* board = game.test.program->loadedForm<frmTrqMV>();
+    QVERIFY(board && board->isVisible());
+    QVERIFY(board->offersJugar());
+    QCOMPARE(board->strikeCount(), 0);
+    QVERIFY(board->triedCharacters().isEmpty());
+    QCOMPARE(int(vars.Paso), int(PasoJugar));
+    QCOMPARE(int(vars.PlayerCount), 2);
+    QCOMPARE(vars.PlayerName[1], QString("Ana"));
+    QCOMPARE(game.test.quitCalls, 0);
+}
+
+void tst_Menu::menuAfterGoingBackEndsTheProgramWhenClosed()
+{
+    // Back at the menu it is the only window again: closing it ends the program.
+    BoardGame game;
+    game.board->show();
+    game.board->mnuMenuBack->trigger();
+    QCOMPARE(game.test.quitCalls, 0);
+
+    game.test.program->loadedForm<frmMenu>()->unload();
+
+    QCOMPARE(game.test.quitCalls, 1);
+}
+
+void tst_Menu::exitWritesNothing()
+{
+    // "Salir" ends the program during a game at once: no question, no settings written.
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver("GATO");
+
+    game.board->mnuMenuExit->trigger();
+
+    QCOMPARE(game.test.quitCalls, 1);
+    QVERIFY(game.test.messages->shown.isEmpty());
+    QVERIFY(!game.test.program->loadedForm<frmTrqMV>());
+    QVERIFY(!QFile::exists(game.test.settingsPath()));
+}
+
+void tst_Menu::shortcutsWhileATextBoxHasTheFocus_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("F2 Nuevo juego") << QKeySequence(Qt::Key_F2) << "mnuMenuNew";
+    QTest::newRow("F3 Mostrar teclado") << QKeySequence(Qt::Key_F3) << "mnuKeyBoard";
+    QTest::newRow("Ctrl+P Señalar pasos") << QKeySequence(Qt::CTRL | Qt::Key_P) << "mnuMenuLessons";
+    QTest::newRow("Ctrl+S Mostrar sonidos") << QKeySequence(Qt::CTRL | Qt::Key_S) << "mnuSounds";
+    QTest::newRow("Ctrl+A Palabra automática") << QKeySequence(Qt::CTRL | Qt::Key_A) << "mnuMenuAuto";
+    QTest::newRow("Ctrl+J Editar jugadores") << QKeySequence(Qt::CTRL | Qt::Key_J) << "mnuNames";
+    QTest::newRow("F1 Ver la Ayuda") << QKeySequence(Qt::Key_F1) << "mnuHelpAyuda";
+}
+
+void tst_Menu::shortcutsWhileATextBoxHasTheFocus()
+{
+    // Each shortcut of the menu runs its command once from any of the board's three text boxes.
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, item);
+    for (const QString box : {"txtLetter", "txtTheme", "txtWord"}) {
+        BoardGame game;
+        QVERIFY(game.showActive());
+        game.handOver("GATO");
+        frmTrqMV* board = game.board;
+        if (box == "txtWord")
+            board->cmdMore_Click();
+        if (box == "txtTheme")
+            board->txtTheme->show();
+        auto* focused = board->findChild<TextBox*>(box);
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QSignalSpy clicks(board->findChild<MenuItem*>(item), &MenuItem::Click);
+
+        QTest::keySequence(focused, keys);
+
+        QVERIFY2(clicks.count() == 1, qPrintable(box));
+    }
+}
+
+QTEST_MAIN(tst_Menu)
+#include "tst_menu.moc"
