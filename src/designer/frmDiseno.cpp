@@ -249,6 +249,7 @@ void frmDiseno::chooseStyle(Integer style)
     cmdLetter->setEnabled(boxes.usable);
     if (boxes.whiteLetters)
         cmdLetter->setValue(*boxes.whiteLetters);
+    // The colour styles are opaque on the board, whatever the box said before.
     if (!boxes.usable)
         vars.TransparentCells = false;
 
