@@ -2,84 +2,17 @@
 
 #include "board/frmTrqMV.h"
 #include "support/test_program.h"
+#include "word_selection/board_handover.h"
 
 #include <QTest>
 
-// Hands the board a phrase as a word dialog's OK does: the phrase in the shared variables,
-// the inputs enabled, and the cells laid out as the next tick of the layout timer would.
-inline void handOver(TestProgram& test, frmTrqMV* board, const QString& phrase)
-{
-    auto& vars = test.vars();
-    vars.Phrase = phrase;
-    vars.PhraseLength = Integer(phrase.size());
-    vars.LettersToFind = Integer(phrase.size() - phrase.count(' '));
-    board->cmdGame->setText("NUEVO JUEGO");
-    board->lblGame->setCaption("JUGANDO...");
-    board->txtLetter->setEnabled(true);
-    board->cmdMore->setEnabled(true);
-    board->mnuMenuNew->setEnabled(true);
-    vars.Paso = PasoLetra;
-    board->tmrWord_Timer();
-}
-
-// Shows the board, active so that focus moves take effect.
-inline bool showActive(frmTrqMV* board)
-{
-    board->show();
-    board->activateWindow();
-    return QTest::qWaitForWindowActive(board);
-}
-
-inline frmTrqMV* showBoard(TestProgram& test)
-{
-    frmTrqMV* board = test.program->form<frmTrqMV>();
-    if (!showActive(board))
-        qFatal("the board never became the active window");
-    return board;
-}
-
-inline frmTrqMV* startGame(TestProgram& test, const QString& phrase)
-{
-    frmTrqMV* board = showBoard(test);
-    handOver(test, board, phrase);
-    return board;
-}
-
-// The ticks that would come between two guesses of a player.
-inline void letTimePass(frmTrqMV* board)
-{
-    if (board->tmrStrike->isEnabled())
-        board->tmrStrike_Timer();
-    if (board->tmrTrelquin->isEnabled())
-        board->tmrTrelquin_Timer();
-}
-
-// Plays guesses in turn: each character is tried through the letter box and OK, and
-// "=TEXT" risks TEXT as the whole phrase (the question is answered Yes).
-inline void play(frmTrqMV* board, const QString& guesses)
-{
-    const qsizetype phraseGuess = guesses.indexOf('=');
-    for (QChar letter : guesses.left(phraseGuess)) {
-        letTimePass(board);
-        board->txtLetter->setText(letter);
-        board->cmdOk_Click();
-    }
-    if (phraseGuess >= 0) {
-        letTimePass(board);
-        board->cmdMore_Click();
-        board->txtWord->setText(guesses.mid(phraseGuess + 1));
-        board->cmdOk_Click();
-    }
-}
-
-// A loaded board with players and, on request, a game handed over as the word dialogs hand
-// it over: the phrase in the shared variables, the inputs enabled, the cells laid out.
+// A loaded board with players under their default names, on which games are handed over
+// as the word dialogs hand them over, and played as a player plays them.
 struct BoardGame {
     explicit BoardGame(int players = 1)
     {
+        test.giveDefaultNames();
         auto& vars = test.vars();
-        for (int i = 1; i <= PlayerSlots; ++i)
-            vars.PlayerName[i] = QString("Jugador %1").arg(i);
         vars.ChosenPlayerCount = Integer(players);
         vars.PlayerCount = Integer(players);
         vars.CurrentPlayer = 1;
@@ -87,9 +20,21 @@ struct BoardGame {
     }
 
     // Shows the board as the active window, so that focus and shortcuts work as for the player.
-    bool showActive() { return ::showActive(board); }
+    bool showActive()
+    {
+        board->show();
+        board->activateWindow();
+        return QTest::qWaitForWindowActive(board);
+    }
 
-    void handOver(const QString& phrase) { ::handOver(test, board, phrase); }
+    // The word dialogs' hand-over of a phrase under the theme ThemeCaption, with the cells
+    // laid out as the next tick of the layout timer lays them out.
+    void handOver(const QString& phrase)
+    {
+        BoardHandover::storePhrase(*test.program, phrase);
+        board->startGame();
+        board->tmrWord_Timer();
+    }
 
     // A character typed into the letter box and sent with OK.
     void guess(const QString& character)
@@ -107,6 +52,32 @@ struct BoardGame {
         board->cmdOk_Click();
     }
 
+    // The ticks that would come between two guesses of a player: the separators calm down
+    // and the figure follows the strike boxes.
+    void letTimePass()
+    {
+        if (board->tmrStrike->isEnabled())
+            board->tmrStrike_Timer();
+        if (board->tmrTrelquin->isEnabled())
+            board->tmrTrelquin_Timer();
+    }
+
+    // Plays guesses in turn, with time passing before each: every character is guessed
+    // through the letter box, and "=TEXT" risks TEXT as the whole phrase, answering Yes.
+    void play(const QString& guesses)
+    {
+        const qsizetype phraseGuess = guesses.indexOf('=');
+        for (QChar character : guesses.left(phraseGuess)) {
+            letTimePass();
+            guess(character);
+        }
+        if (phraseGuess >= 0) {
+            letTimePass();
+            guessPhrase(guesses.mid(phraseGuess + 1));
+        }
+    }
+
+    // The strike boxes as the player sees them, "_" for a free box.
     QString strikes() const
     {
         QString boxes;

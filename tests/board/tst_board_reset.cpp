@@ -1,12 +1,15 @@
 #include "board/board_game.h"
 
 #include "controls/colors.h"
+#include "support/moment.h"
 #include "support/paint_counter.h"
 #include "word_selection/frmWord1.h"
 #include "word_selection/frmWord2.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -27,16 +30,28 @@ int shownCells(const frmTrqMV* board)
     return shown;
 }
 
+using BoardStep = std::function<void(BoardGame&)>;
+using BoardProbe = std::function<bool(const BoardGame&)>;
+
 }
+
+Q_DECLARE_METATYPE(BoardStep)
+Q_DECLARE_METATYPE(BoardProbe)
 
 class TestBoardReset : public QObject {
     Q_OBJECT
 private slots:
     void resetLeavesNoGameRunning();
-    void controlsStartAsDesigned_data();
-    void controlsStartAsDesigned();
-    void timersRunAsTheTableSays_data();
-    void timersRunAsTheTableSays();
+    void playerReachesOnlyTheControlsOfTheMoment_data();
+    void playerReachesOnlyTheControlsOfTheMoment();
+    void timersTickAtTheirPace_data();
+    void timersTickAtTheirPace();
+    void pollsShowTheStateWithinATick_data();
+    void pollsShowTheStateWithinATick();
+    void animatedStatusLineMovesWithinHalfASecond();
+    void separatorsFlashForFourTenthsOfASecond();
+    void startClipIsHeardOnceJustAfterTheHandOver_data();
+    void startClipIsHeardOnceJustAfterTheHandOver();
     void eachTimerTickRunsItsHandler();
     void nuevoJuegoClearsThePlayedBoard();
     void nuevoJuegoPutsTheNormalColoursBack();
@@ -85,72 +100,195 @@ void TestBoardReset::resetLeavesNoGameRunning()
         QVERIFY(item->isEnabled() && !item->isTicked());
 }
 
-void TestBoardReset::controlsStartAsDesigned_data()
+void TestBoardReset::playerReachesOnlyTheControlsOfTheMoment_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("shown");
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("the frame of state controls is never seen") << "Frame2" << false << true;
-    QTest::newRow("the repeat check button is hidden") << "cmdReLetra" << false << true;
-    QTest::newRow("the turn and win button is hidden") << "cmdWin" << false << true;
-    QTest::newRow("the strike button is hidden") << "cmdStrikes" << false << true;
-    QTest::newRow("the ! button is shown inside its hidden frame") << "cmdMore" << true << true;
-    QTest::newRow("the settings buffer is hidden") << "List1" << false << true;
-    QTest::newRow("the sounds-on picture is hidden and disabled") << "cmdON" << false << false;
-    QTest::newRow("the sounds-off picture is hidden and disabled") << "cmdOFF" << false << false;
-    QTest::newRow("the hint frame of JUGAR is hidden") << "shpPaso1" << false << true;
-    QTest::newRow("the hint frame of the letter box is hidden") << "shpPaso3" << false << true;
-    QTest::newRow("the hint frame of OK is hidden") << "shpPaso4" << false << true;
-    QTest::newRow("the theme edit box is hidden") << "txtTheme" << false << true;
-    QTest::newRow("the answer strip is closed") << "frmeAnswer" << false << true;
-    QTest::newRow("the answer title is hidden") << "lblRe" << false << true;
-    QTest::newRow("the answer copy is hidden") << "lblWords" << false << true;
-    QTest::newRow("the big button is shown") << "cmdGame" << true << true;
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("disabled");
+
+    const QStringList always{"cmdGame",    "cmdVoz",     "lblGame",    "lblKey",     "lblMono",    "lblPlayer",
+                             "lblPlayer2", "lblShape",   "lblStatus",  "lblStrike1", "lblStrike2", "lblStrike3",
+                             "lblStrike4", "lblStrike5", "lblStrike6", "lblStrike7", "lblStrike8", "lblTema",
+                             "lblTheme"};
+    QTest::newRow("a fresh board") << "loaded" << always << QStringList{"cmdOk", "txtLetter"};
+    QTest::newRow("a game handed over") << "playing" << always + QStringList{"txtLetter"} << QStringList{"cmdOk"};
+    QTest::newRow("the answer strip open") << "answering" << always + QStringList{"cmdCancel", "lblRe", "txtWord"}
+                                           << QStringList{"cmdOk", "txtLetter"};
 }
 
-void TestBoardReset::controlsStartAsDesigned()
+void TestBoardReset::playerReachesOnlyTheControlsOfTheMoment()
 {
-    // A loaded board shows and enables exactly the controls that the window was drawn with.
-    QFETCH(QString, name);
-    QFETCH(bool, shown);
-    QFETCH(bool, enabled);
+    // Anywhere on the board the pointer finds only the controls of the moment on top: no hidden
+    // state button, theme box or closed strip, and no control that another covers. With the
+    // step hints off, no hint frame shows either.
+    QFETCH(QString, moment);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, disabled);
     BoardGame game;
+    QVERIFY(game.showActive());
+    if (moment != "loaded")
+        game.handOver("SOL");
+    if (moment == "answering")
+        game.board->cmdMore_Click();
 
-    const auto* control = game.board->findChild<QWidget*>(name);
+    QSet<QWidget*> onTop;
+    const QSize area = game.board->client()->size();
+    for (int y = 0; y < area.height(); y += 2) {
+        for (int x = 0; x < area.width(); x += 2) {
+            if (QWidget* control = game.board->client()->childAt(x, y))
+                onTop.insert(control);
+        }
+    }
+    QStringList reachedEnabled;
+    QStringList reachedDisabled;
+    for (const QWidget* control : std::as_const(onTop))
+        (control->isEnabled() ? reachedEnabled : reachedDisabled).append(control->objectName());
+    for (QStringList* names : {&reachedEnabled, &reachedDisabled, &enabled, &disabled})
+        names->sort();
 
-    QVERIFY(control);
-    QCOMPARE(Visible(control), shown);
-    QCOMPARE(Enabled(control), enabled);
+    QCOMPARE(reachedEnabled, enabled);
+    QCOMPARE(reachedDisabled, disabled);
+    for (const Shape* hint : {game.board->shpPaso1, game.board->shpPaso3, game.board->shpPaso4})
+        QVERIFY2(!hint->isVisible(), qPrintable(hint->objectName()));
 }
 
-void TestBoardReset::timersRunAsTheTableSays_data()
+void TestBoardReset::timersTickAtTheirPace_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("interval");
-    QTest::addColumn<bool>("running");
-    QTest::newRow("the gallows figure polls") << "tmrTrelquin" << 100 << true;
-    QTest::newRow("the OK permission polls") << "tmrPermit" << 100 << true;
-    QTest::newRow("the phrase layout polls") << "tmrWord" << 100 << true;
-    QTest::newRow("the cell style polls") << "tmrDiseño" << 100 << true;
-    QTest::newRow("the status line animates") << "tmrSusp" << 500 << true;
+    QTest::addColumn<bool>("polls");
+    QTest::newRow("the gallows follow the strike boxes") << "tmrTrelquin" << 100 << true;
+    QTest::newRow("OK follows the boxes") << "tmrPermit" << 100 << true;
+    QTest::newRow("the phrase layout and the step hints") << "tmrWord" << 100 << true;
+    QTest::newRow("the cell style") << "tmrDiseño" << 100 << true;
+    QTest::newRow("the status line's animation") << "tmrSusp" << 500 << true;
     QTest::newRow("the separator flash waits for a guess") << "tmrStrike" << 400 << false;
-    for (int n = 1; n <= SoundTimers; ++n)
-        QTest::addRow("sound %d waits to be armed", n) << QString("tmrSound%1").arg(n) << 50 << false;
 }
 
-void TestBoardReset::timersRunAsTheTableSays()
+void TestBoardReset::timersTickAtTheirPace()
 {
-    // The board's presentation is polled: after the load only the one-shot timers stand still.
+    // From any moment after the load a polling timer ticks within 1.1 of its interval, and at
+    // most three times within 2.1 of it, so never at twice its pace. A one-shot waits to be armed.
     QFETCH(QString, name);
     QFETCH(int, interval);
-    QFETCH(bool, running);
+    QFETCH(bool, polls);
     BoardGame game;
+    QSignalSpy ticks(game.board->findChild<Timer*>(name), &Timer::tick);
+    QVERIFY(ticks.isValid());
+    Moment oneInterval(interval * 11 / 10);
+    Moment twoIntervals(interval * 21 / 10);
 
-    const auto* timer = game.board->findChild<Timer*>(name);
+    oneInterval.wait();
+    QCOMPARE(ticks.count() >= 1, polls);
+    twoIntervals.wait();
+    QVERIFY2(ticks.count() <= (polls ? 3 : 0), qPrintable(QString::number(ticks.count())));
+}
 
-    QVERIFY(timer);
-    QCOMPARE(timer->interval(), interval);
-    QCOMPARE(timer->isEnabled(), running);
+void TestBoardReset::pollsShowTheStateWithinATick_data()
+{
+    QTest::addColumn<bool>("gameRunning");
+    QTest::addColumn<BoardStep>("change");
+    QTest::addColumn<BoardProbe>("shown");
+
+    QTest::newRow("a handed-over phrase is laid into the cells")
+        << false << BoardStep([](BoardGame& g) {
+               BoardHandover::storePhrase(*g.test.program, "SOL");
+               g.board->startGame();
+           })
+        << BoardProbe([](const BoardGame& g) { return g.revealed() == "___"; });
+    QTest::newRow("a typed character is offered OK")
+        << true << BoardStep([](BoardGame& g) { g.board->txtLetter->setText("S"); })
+        << BoardProbe([](const BoardGame& g) { return Enabled(g.board->cmdOk); });
+    QTest::newRow("a miss shows the head")
+        << true << BoardStep([](BoardGame& g) { g.guess("X"); })
+        << BoardProbe([](const BoardGame& g) { return Visible(g.board->prt1); });
+    QTest::newRow("a chosen cell style shows")
+        << false << BoardStep([](BoardGame& g) { g.test.vars().DesignStyle = StyleNegro; })
+        << BoardProbe([](const BoardGame& g) { return g.board->lblLetter[LetterCells]->backColor() == Colors::Black; });
+    QTest::newRow("the step hints follow their option")
+        << false << BoardStep([](BoardGame& g) { g.test.vars().ShowSteps = true; })
+        << BoardProbe([](const BoardGame& g) { return Visible(g.board->shpPaso1); });
+}
+
+void TestBoardReset::pollsShowTheStateWithinATick()
+{
+    // Left alone, the board shows what changed within one 100 ms tick of the timer that polls it.
+    QFETCH(bool, gameRunning);
+    QFETCH(BoardStep, change);
+    QFETCH(BoardProbe, shown);
+    BoardGame game;
+    if (gameRunning)
+        game.handOver("SOL");
+    QVERIFY(!shown(game));
+
+    change(game);
+    QVERIFY(!shown(game));
+    Moment(110).wait();
+
+    QVERIFY(shown(game));
+}
+
+void TestBoardReset::animatedStatusLineMovesWithinHalfASecond()
+{
+    // Switched on, the animation takes the hand-over's "JUGANDO..." one step on within half a second.
+    BoardGame game;
+    game.handOver("SOL");
+    Moment(550).wait();
+    QCOMPARE(game.board->lblGame->caption(), QString("JUGANDO..."));
+
+    game.test.vars().AnimatedStatus = true;
+    Moment(550).wait();
+
+    QVERIFY(game.board->lblGame->caption().startsWith("JUGANDO"));
+    QVERIFY(game.board->lblGame->caption() != "JUGANDO...");
+}
+
+void TestBoardReset::separatorsFlashForFourTenthsOfASecond()
+{
+    // A guess colours the separators for 400 ms; the next guess's flash is timed from that guess.
+    BoardGame game;
+    frmTrqMV* board = game.board;
+    game.handOver("SOLES");
+
+    for (const QString& letter : {"S", "X"}) {
+        const QColor flash = letter == "S" ? RGB(0, 255, 0) : RGB(255, 0, 0);
+        Moment stillFlashing(370);
+        game.guess(letter);
+        stillFlashing.wait();
+        QCOMPARE(board->Line1->color(), flash);
+        Moment(60).wait();
+        QCOMPARE(board->Line1->color(), Colors::NormalBlue);
+        QCOMPARE(board->Line2->color(), Colors::NormalBlue);
+    }
+}
+
+void TestBoardReset::startClipIsHeardOnceJustAfterTheHandOver_data()
+{
+    QTest::addColumn<bool>("soundsOn");
+    QTest::addColumn<QList<SoundClip>>("heard");
+    QTest::newRow("with sounds on") << true << QList<SoundClip>{SoundClip::Start};
+    QTest::newRow("with sounds off") << false << QList<SoundClip>{};
+}
+
+void TestBoardReset::startClipIsHeardOnceJustAfterTheHandOver()
+{
+    // A loaded board is silent; the hand-over's clip plays 50 ms later, once, and only with sounds on.
+    QFETCH(bool, soundsOn);
+    QFETCH(QList<SoundClip>, heard);
+    BoardGame game;
+    game.test.vars().SoundsOn = soundsOn;
+    const QList<SoundClip>& played = game.test.sound->played;
+    Moment(60).wait();
+    QVERIFY(played.isEmpty());
+
+    Moment notYet(40);
+    game.handOver("SOL");
+    notYet.wait();
+    QVERIFY(played.isEmpty());
+    Moment(20).wait();
+    QCOMPARE(played, heard);
+    Moment(100).wait();
+    QCOMPARE(played, heard);
 }
 
 void TestBoardReset::eachTimerTickRunsItsHandler()
@@ -283,8 +421,8 @@ void TestBoardReset::themeStaysOnlyForTypedPhrases()
     auto& vars = game.test.vars();
     vars.RandomWord = drawn;
     vars.ThemeCaption = "ANIMALES";
-    game.board->lblTheme->setCaption("ANIMALES");
     game.handOver("GATO");
+    QCOMPARE(game.board->lblTheme->caption(), QString("ANIMALES"));
 
     game.board->mnuMenuNew_Click();
 
@@ -346,8 +484,7 @@ void TestBoardReset::shorterPhraseLeavesTheLaterCellsHidden()
     game.guess("F");
     game.guess("J");
     QVERIFY(Visible(board->lblLetter[6]));
-    board->mnuMenuNew_Click();
-    board->cmdGame->setText("JUGAR");
+    board->cmdGame_Click();
 
     game.handOver("VWXYZ");
 

@@ -23,7 +23,7 @@ QStringList withLine(QStringList lines, int number, const QString& text)
 
 }
 
-class tst_frmTrqMV_settings : public QObject {
+class TestFrmTrqMVSettings : public QObject {
     Q_OBJECT
 
 private slots:
@@ -34,7 +34,7 @@ private slots:
     void whatTheWriteStoresTheReadTakesBack();
 };
 
-void tst_frmTrqMV_settings::readSettings_data()
+void TestFrmTrqMVSettings::readSettings_data()
 {
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QByteArray>("content"); // with a placeholder for line 1
@@ -76,7 +76,7 @@ void tst_frmTrqMV_settings::readSettings_data()
                                   << int(StyleColores) << FullFileFlags << 7;
 }
 
-void tst_frmTrqMV_settings::readSettings()
+void TestFrmTrqMVSettings::readSettings()
 {
     // The read reports failure at the first failing step, and only a file it cannot open leaves the
     // settings untouched: even with a picture that cannot be loaded, style, flags and theme apply.
@@ -88,27 +88,27 @@ void tst_frmTrqMV_settings::readSettings()
     QFETCH(int, style);
     QFETCH(Flags, flags);
     QFETCH(int, theme);
-    TestProgram fixture;
-    const QString picture = fixture.folder.filePath("playa.jpg");
+    TestProgram test;
+    const QString picture = test.folder.filePath("playa.jpg");
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
     QVERIFY(image.save(picture, "JPG"));
-    const QString textFile = fixture.folder.filePath("notas.jpg");
+    const QString textFile = test.folder.filePath("notas.jpg");
     writeFile(textFile, "no soy una imagen");
     const QList<std::pair<QString, QString>> placeholders{
-        {Picture, picture}, {MissingPicture, fixture.folder.filePath("borrada.jpg")}, {NoPicture, textFile}};
+        {Picture, picture}, {MissingPicture, test.folder.filePath("borrada.jpg")}, {NoPicture, textFile}};
     for (const auto& [placeholder, path] : placeholders) {
         content.replace(placeholder.toUtf8(), path.toUtf8());
         picturePath.replace(placeholder, path);
     }
     if (fileExists)
-        writeFile(fixture.settingsPath(), content);
-    basVariables& vars = fixture.vars();
+        writeFile(test.settingsPath(), content);
+    basVariables& vars = test.vars();
     vars.BackPicturePath = "/antes.jpg";
     vars.DesignStyle = StyleNegro;
     vars.ThemeIndex = 5;
-    fixture.words().SetWordLimits();
-    frmTrqMV board(*fixture.program);
+    test.words().SetWordLimits();
+    frmTrqMV board(*test.program);
 
     QCOMPARE(board.readSettings(), succeeds);
 
@@ -119,42 +119,42 @@ void tst_frmTrqMV_settings::readSettings()
     QCOMPARE(vars.ThemeIndex, theme);
 }
 
-void tst_frmTrqMV_settings::linesPassThroughList1()
+void TestFrmTrqMVSettings::linesPassThroughList1()
 {
     // The hidden list box holds the lines read, the first 11 at most, in file order.
-    TestProgram fixture;
+    TestProgram test;
     QStringList lines;
     for (int number = 1; number <= 12; ++number)
         lines.append(QString("línea %1").arg(number));
-    writeFile(fixture.settingsPath(), crlfLines(lines));
-    frmTrqMV board(*fixture.program);
+    writeFile(test.settingsPath(), crlfLines(lines));
+    frmTrqMV board(*test.program);
     board.readSettings();
     QCOMPARE(board.List1->count(), SettingsLineCount);
     QCOMPARE(board.List1->item(0)->text(), "línea 1");
     QCOMPARE(board.List1->item(10)->text(), "línea 11");
-    QCOMPARE(fixture.vars().BrowseFolder, "línea 2");
+    QCOMPARE(test.vars().BrowseFolder, "línea 2");
     QVERIFY(!Visible(board.List1));
 }
 
-void tst_frmTrqMV_settings::secondReadKeepsTrueFlags()
+void TestFrmTrqMVSettings::secondReadKeepsTrueFlags()
 {
     // A main window loaded again in the same run keeps every flag that is True, whatever the file holds.
-    TestProgram fixture;
-    fixture.words().SetWordLimits();
-    writeFile(fixture.settingsPath(), "\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n");
-    QVERIFY(frmTrqMV(*fixture.program).readSettings());
-    writeFile(fixture.settingsPath(), "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n4\r\n");
-    QVERIFY(frmTrqMV(*fixture.program).readSettings());
-    QCOMPARE(flagsOf(fixture.vars()), Flags(7, true));
-    QCOMPARE(fixture.vars().DesignStyle, StyleLibre);
-    QCOMPARE(fixture.vars().ThemeIndex, 4);
+    TestProgram test;
+    test.words().SetWordLimits();
+    writeFile(test.settingsPath(), "\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n3\r\n");
+    QVERIFY(frmTrqMV(*test.program).readSettings());
+    writeFile(test.settingsPath(), "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n4\r\n");
+    QVERIFY(frmTrqMV(*test.program).readSettings());
+    QCOMPARE(flagsOf(test.vars()), Flags(7, true));
+    QCOMPARE(test.vars().DesignStyle, StyleLibre);
+    QCOMPARE(test.vars().ThemeIndex, 4);
 }
 
-void tst_frmTrqMV_settings::whatTheWriteStoresTheReadTakesBack()
+void TestFrmTrqMVSettings::whatTheWriteStoresTheReadTakesBack()
 {
     // Settings written in one run come back in the next.
-    TestProgram fixture;
-    basVariables& vars = fixture.vars();
+    TestProgram test;
+    basVariables& vars = test.vars();
     vars.BrowseFolder = "/home/josé/Imágenes/";
     vars.DesignStyle = StyleNegro;
     vars.WhiteLetters = true;
@@ -163,7 +163,7 @@ void tst_frmTrqMV_settings::whatTheWriteStoresTheReadTakesBack()
     vars.ConfSave();
 
     TestProgram nextRun;
-    QFile::copy(fixture.settingsPath(), nextRun.settingsPath());
+    QFile::copy(test.settingsPath(), nextRun.settingsPath());
     nextRun.words().SetWordLimits();
     QVERIFY(frmTrqMV(*nextRun.program).readSettings());
     const basVariables& read = nextRun.vars();
@@ -174,5 +174,5 @@ void tst_frmTrqMV_settings::whatTheWriteStoresTheReadTakesBack()
     QCOMPARE(read.ThemeIndex, 20);
 }
 
-QTEST_MAIN(tst_frmTrqMV_settings)
+QTEST_MAIN(TestFrmTrqMVSettings)
 #include "tst_frmTrqMV_settings.moc"

@@ -77,12 +77,13 @@ void TestGallows::figureFollowsStrikeBoxes()
     QFETCH(QString, guesses);
     QFETCH(QStringList, shown);
     QFETCH(QString, face);
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
 
-    play(board, guesses);
-    letTimePass(board);
-    letTimePass(board);
+    game.play(guesses);
+    game.letTimePass();
+    game.letTimePass();
 
     QCOMPARE(shownParts(board), shown);
     QCOMPARE(board->prt7->caption(), face);
@@ -100,11 +101,13 @@ void TestGallows::deathDisplay()
     // The eighth miss drops the figure, paints the board red, shuts the inputs and shows the
     // answer within one tick, also on a disabled board, which only cannot take the focus.
     QFETCH(bool, windowEnabled);
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
-    auto& vars = test.vars();
-    play(board, EightMisses.left(7));
-    letTimePass(board);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
+    auto& vars = game.test.vars();
+    game.play(EightMisses.left(7));
+    game.letTimePass();
     board->setEnabled(windowEnabled);
     // The eighth miss comes from the keyboard window, the one way to guess on a disabled board.
     vars.CurrentLetter = EightMisses.right(1);
@@ -153,10 +156,11 @@ void TestGallows::deathDisplay()
 void TestGallows::newGameAfterDeathPutsFigureBack()
 {
     // A new game after a death stands the figure up again, hidden, and restarts the gallows timer.
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
-    play(board, EightMisses);
-    letTimePass(board);
+    BoardGame game;
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
+    game.play(EightMisses);
+    game.letTimePass();
     QVERIFY(!board->tmrTrelquin->isEnabled());
 
     board->mnuMenuNew_Click();
@@ -190,10 +194,11 @@ void TestGallows::separatorFlash()
     QFETCH(QString, guesses);
     QFETCH(QColor, flash);
     QFETCH(bool, flashEnds);
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
 
-    play(board, guesses);
+    game.play(guesses);
     QCOMPARE(board->Line1->color(), flash);
     QCOMPARE(board->tmrStrike->isEnabled(), flashEnds);
     if (!flashEnds)

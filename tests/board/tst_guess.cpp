@@ -1,6 +1,7 @@
 #include "board/board_game.h"
 
 #include "controls/colors.h"
+#include "support/moment.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,21 +13,11 @@ const QColor MissRed = RGB(255, 0, 0);
 const QString AccentRefusal = "Espere, hay mínimo un símbolo o letra con acento, revise si los hay y quítelos.";
 const QString SureQuestion = "¿Está seguro?, morirá si se equivoca.";
 
-QList<int> armedSounds(const frmTrqMV* board)
+// The clips heard so far: each plays 50 ms after the event that arms it.
+QList<SoundClip> heard(BoardGame& game)
 {
-    QList<int> armed;
-    for (int n = 1; n <= SoundTimers; ++n) {
-        if (board->tmrSound[n]->isEnabled())
-            armed.append(n);
-    }
-    return armed;
-}
-
-void disarmTimers(frmTrqMV* board)
-{
-    for (int n = 1; n <= SoundTimers; ++n)
-        board->tmrSound[n]->setEnabled(false);
-    board->tmrStrike->setEnabled(false);
+    Moment(60).wait();
+    return game.test.sound->played;
 }
 
 // Notes who is on the banner at the moment the win display recolours OK.
@@ -146,7 +137,7 @@ void TestGuess::repeatIsRefusedAndChangesNothingElse()
     const QString strikes = game.strikes();
     const QString revealed = game.revealed();
     const int revealedCount = game.board->RevealedCount;
-    disarmTimers(game.board);
+    game.board->tmrStrike->setEnabled(false);
     game.test.vars().SoundsOn = true;
 
     game.guess(again);
@@ -158,11 +149,14 @@ void TestGuess::repeatIsRefusedAndChangesNothingElse()
     QCOMPARE(game.revealed(), revealed);
     QCOMPARE(game.board->RevealedCount, revealedCount);
     QCOMPARE(game.test.vars().CurrentPlayer, Integer(2));
-    QVERIFY(armedSounds(game.board).isEmpty());
     QVERIFY(!game.board->tmrStrike->isEnabled());
     QVERIFY(game.board->txtLetter->text().isEmpty());
     QCOMPARE(game.test.vars().Paso, PasoLetra);
-    QVERIFY(!game.board->LetterRepeated);
+    QVERIFY(heard(game).isEmpty());
+    // The refusal leaves nothing behind: the next new character counts.
+    game.guess("S");
+    QCOMPARE(game.board->txtAlfa->caption(), first.toUpper() + "S");
+    QCOMPARE(game.test.messages->shown.size(), 1);
 }
 
 void TestGuess::soundsFollowTheGuessOnlyWithSoundsOn_data()
@@ -170,35 +164,34 @@ void TestGuess::soundsFollowTheGuessOnlyWithSoundsOn_data()
     QTest::addColumn<bool>("soundsOn");
     QTest::addColumn<QString>("earlier");
     QTest::addColumn<QString>("last");
-    QTest::addColumn<QList<int>>("armed");
-    QTest::newRow("a hit arms tmrSound6") << true << "" << "A" << QList<int>{6};
-    QTest::newRow("miss 1 arms tmrSound4") << true << "" << "B" << QList<int>{4};
-    QTest::newRow("miss 6 arms tmrSound4") << true << "BCDEF" << "G" << QList<int>{4};
-    QTest::newRow("miss 7 arms tmrSound1") << true << "BCDEFG" << "H" << QList<int>{1};
-    QTest::newRow("miss 8 arms tmrSound3") << true << "BCDEFGH" << "I" << QList<int>{3};
-    QTest::newRow("the winning hit arms tmrSound6 and tmrSound5") << true << "A" << "N" << QList<int>{5, 6};
-    QTest::newRow("no sound for a hit without SoundsOn") << false << "" << "A" << QList<int>{};
-    QTest::newRow("no sound for miss 8 without SoundsOn") << false << "BCDEFGH" << "I" << QList<int>{};
-    QTest::newRow("no sound for a win without SoundsOn") << false << "A" << "N" << QList<int>{};
+    QTest::addColumn<QList<SoundClip>>("clips");
+    QTest::newRow("a hit") << true << "" << "A" << QList<SoundClip>{SoundClip::Hit};
+    QTest::newRow("miss 1") << true << "" << "B" << QList<SoundClip>{SoundClip::Miss};
+    QTest::newRow("miss 6") << true << "BCDEF" << "G" << QList<SoundClip>{SoundClip::Miss};
+    QTest::newRow("miss 7 is the last chance") << true << "BCDEFG" << "H" << QList<SoundClip>{SoundClip::LastChance};
+    QTest::newRow("miss 8 is the death") << true << "BCDEFGH" << "I" << QList<SoundClip>{SoundClip::Death};
+    QTest::newRow("the winning hit is heard as the win alone") << true << "A" << "N" << QList<SoundClip>{SoundClip::Win};
+    QTest::newRow("no sound for a hit without SoundsOn") << false << "" << "A" << QList<SoundClip>{};
+    QTest::newRow("no sound for miss 8 without SoundsOn") << false << "BCDEFGH" << "I" << QList<SoundClip>{};
+    QTest::newRow("no sound for a win without SoundsOn") << false << "A" << "N" << QList<SoundClip>{};
 }
 
 void TestGuess::soundsFollowTheGuessOnlyWithSoundsOn()
 {
-    // Each event arms its own clip's timer, and only while sounds are on.
+    // Each guess is heard by its own clip, once, and only while sounds are on.
     QFETCH(bool, soundsOn);
     QFETCH(QString, earlier);
     QFETCH(QString, last);
-    QFETCH(QList<int>, armed);
+    QFETCH(QList<SoundClip>, clips);
     BoardGame game;
-    game.test.vars().SoundsOn = soundsOn;
     game.handOver("ANA");
     for (QChar letter : earlier)
         game.guess(letter);
-    disarmTimers(game.board);
+    game.test.vars().SoundsOn = soundsOn;
 
     game.guess(last);
 
-    QCOMPARE(armedSounds(game.board), armed);
+    QCOMPARE(heard(game), clips);
 }
 
 void TestGuess::eightMissesFillTheBoxesInOrder()
@@ -210,7 +203,7 @@ void TestGuess::eightMissesFillTheBoxesInOrder()
     const QString misses = "BCDEFGHI";
 
     for (int k = 1; k <= StrikeBoxes; ++k) {
-        disarmTimers(board);
+        board->tmrStrike->setEnabled(false);
         game.guess(misses.at(k - 1));
         QCOMPARE(game.strikes(), misses.left(k) + QString(StrikeBoxes - k, '_'));
         QCOMPARE(board->Line1->color(), MissRed);
@@ -234,7 +227,7 @@ void TestGuess::phrasePlayedToAWin()
         game.guess(letter);
         QVERIFY(board->lblGame->caption() != "¡SALVADO!");
     }
-    disarmTimers(board);
+    board->tmrStrike->setEnabled(false);
     game.guess("S");
 
     const auto& vars = game.test.vars();
@@ -386,22 +379,21 @@ void TestGuess::wrongWholePhraseSpellsMuerto()
     QFETCH(QString, answer);
     BoardGame game(3);
     frmTrqMV* board = game.board;
-    game.test.vars().SoundsOn = true;
     game.handOver(phrase);
     game.guess("L");
     const QString revealed = game.revealed();
-    disarmTimers(board);
+    game.test.vars().SoundsOn = true;
 
     game.guessPhrase(answer);
 
     QCOMPARE(game.strikes(), QString("¡MUERTO!"));
-    QVERIFY(armedSounds(board).isEmpty());
     QCOMPARE(game.test.vars().CurrentPlayer, Integer(2));
     QCOMPARE(game.revealed(), revealed);
     QVERIFY(Visible(board->lblRe));
     QVERIFY(!Visible(board->frmeAnswer));
     QVERIFY(board->txtWord->text().isEmpty());
     QVERIFY(board->lblGame->caption() != "¡SALVADO!");
+    QVERIFY(heard(game).isEmpty());
 }
 
 void TestGuess::okPermissionFollowsTheBoxes_data()
@@ -552,18 +544,17 @@ void TestGuess::emptyLetterEvaluatesNothing()
     // OK pressed on an emptied letter box (Enter just before the permission tick) records nothing.
     BoardGame game(2);
     frmTrqMV* board = game.board;
-    game.test.vars().SoundsOn = true;
     game.handOver("ANA");
-    disarmTimers(board);
+    game.test.vars().SoundsOn = true;
 
     game.guess("");
 
     QVERIFY(board->txtAlfa->caption().isEmpty());
     QCOMPARE(game.strikes(), QString("________"));
     QCOMPARE(game.test.vars().CurrentPlayer, Integer(1));
-    QVERIFY(armedSounds(board).isEmpty());
     QVERIFY(!board->tmrStrike->isEnabled());
     QCOMPARE(board->Line1->color(), Colors::NormalBlue);
+    QVERIFY(heard(game).isEmpty());
 }
 
 void TestGuess::guessAfterTheEighthStrikeRecordsNothing_data()
@@ -579,10 +570,9 @@ void TestGuess::guessAfterTheEighthStrikeRecordsNothing()
     QFETCH(QString, letter);
     BoardGame game(2);
     frmTrqMV* board = game.board;
-    game.test.vars().SoundsOn = true;
     game.handOver("ANA");
     game.guessPhrase("ONA");
-    disarmTimers(board);
+    game.test.vars().SoundsOn = true;
 
     game.guess(letter);
 
@@ -591,7 +581,7 @@ void TestGuess::guessAfterTheEighthStrikeRecordsNothing()
     QVERIFY(board->txtAlfa->caption().isEmpty());
     QCOMPARE(game.strikes(), QString("¡MUERTO!"));
     QCOMPARE(game.test.vars().CurrentPlayer, Integer(1));
-    QVERIFY(armedSounds(board).isEmpty());
+    QVERIFY(heard(game).isEmpty());
 }
 
 void TestGuess::winOnADisabledWindowRunsToItsEnd_data()

@@ -63,8 +63,8 @@ struct HoverGame : BoardGame {
     void finishWith(const QString& guesses)
     {
         board->txtLetter->clear();
-        play(board, guesses);
-        letTimePass(board);
+        play(guesses);
+        letTimePass();
     }
 };
 

@@ -88,8 +88,10 @@ void TestInput::letterBoxKeys()
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(bool, letterEnabled);
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
 
     typeKeys(board->txtLetter, keys);
 
@@ -117,8 +119,10 @@ void TestInput::enterInLetterBox()
     QFETCH(bool, okEnabledFirst);
     QFETCH(QString, tried);
     QFETCH(QString, firstStrike);
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
 
     typeKeys(board->txtLetter, character);
     if (okEnabledFirst)
@@ -194,8 +198,10 @@ void TestInput::answerBoxTyping()
     // Typed keys reach the answer box only through the phrase key filter.
     QFETCH(QString, keys);
     QFETCH(QString, text);
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
     board->cmdMore_Click();
 
     typeKeys(board->txtWord, keys);
@@ -214,8 +220,10 @@ void TestInput::answerBoxEnter()
 {
     // Enter in the answer box risks the whole phrase, but only once OK is enabled.
     QFETCH(bool, okEnabledFirst);
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
     board->cmdMore_Click();
     typeKeys(board->txtWord, "sol");
     if (okEnabledFirst)
@@ -223,15 +231,17 @@ void TestInput::answerBoxEnter()
 
     typeKeys(board->txtWord, "\r");
 
-    QCOMPARE(test.messages->texts().contains(AnswerQuestion), okEnabledFirst);
+    QCOMPARE(game.test.messages->texts().contains(AnswerQuestion), okEnabledFirst);
     QCOMPARE(board->lblGame->caption(), okEnabledFirst ? "¡SALVADO!" : "JUGANDO...");
 }
 
 void TestInput::answerBoxLimit()
 {
     // The answer box holds 42 characters, typed or pasted; Ctrl+V is a dropped control key there.
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
     board->cmdMore_Click();
 
     QTest::keyClicks(board->txtWord, QString(50, 'A'));
@@ -248,8 +258,10 @@ void TestInput::answerBoxLimit()
 void TestInput::answerBoxDoubleClickEmpties()
 {
     // A double-click empties the answer box.
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
     board->cmdMore_Click();
     typeKeys(board->txtWord, "SOL");
 
@@ -269,9 +281,11 @@ void TestInput::themeTextBecomesTheme()
 {
     // Any non-empty text of the theme box becomes the game's theme at once and reopens the inputs.
     QFETCH(bool, typed);
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
-    auto& vars = test.vars();
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
+    auto& vars = game.test.vars();
     board->cmdMore_Click();
     board->cmdMore->setEnabled(false);
     vars.Paso = PasoTema;
@@ -292,9 +306,11 @@ void TestInput::themeTextBecomesTheme()
 void TestInput::themeDoubleClickKeepsTheme()
 {
     // Emptying the theme box leaves the game's theme alone; Enter then blanks only the theme bar.
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
-    auto& vars = test.vars();
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
+    auto& vars = game.test.vars();
     board->txtTheme->show();
     board->txtTheme->setText("FRUTAS");
 
@@ -311,8 +327,10 @@ void TestInput::themeDoubleClickKeepsTheme()
 void TestInput::themeEnterMovesToLetterBox()
 {
     // Enter closes the theme box and hands the letter box the focus.
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
     board->txtLetter->setEnabled(false);
     board->txtTheme->show();
     board->txtTheme->setFocus();
@@ -337,14 +355,16 @@ void TestInput::themeFocusStep()
     // The theme box taking the focus is the theme step only while no letter can be typed.
     QFETCH(bool, letterEnabled);
     QFETCH(Integer, paso);
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
     board->txtLetter->setEnabled(letterEnabled);
     board->txtTheme->show();
 
     board->txtTheme->setFocus();
 
-    QCOMPARE(test.vars().Paso, paso);
+    QCOMPARE(game.test.vars().Paso, paso);
 }
 
 void TestInput::themeBoxHides_data()
@@ -360,8 +380,10 @@ void TestInput::themeBoxHides()
     // The theme box closes as soon as the focus is elsewhere, and whenever the letter box gets it.
     QFETCH(bool, themeFocusedFirst);
     QFETCH(QString, takesFocus);
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
     board->txtTheme->show();
     (themeFocusedFirst ? static_cast<QWidget*>(board->txtTheme) : board->cmdGame)->setFocus();
     QVERIFY(Visible(board->txtTheme));
@@ -374,12 +396,14 @@ void TestInput::themeBoxHides()
 void TestInput::themeBoxStaysOpenUnderAMenu()
 {
     // A menu opened over the window takes no focus from the theme box, so the box stays open.
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
     board->txtLetter->setEnabled(false);
     board->txtTheme->show();
     board->txtTheme->setFocus();
-    test.vars().Paso = PasoLetra;
+    game.test.vars().Paso = PasoLetra;
     auto* menu = board->findChild<QMenu*>("mnuOptions");
 
     menu->popup(board->mapToGlobal(QPoint(0, 0)));
@@ -389,21 +413,23 @@ void TestInput::themeBoxStaysOpenUnderAMenu()
 
     QVERIFY(Visible(board->txtTheme));
     QCOMPARE(QApplication::focusWidget(), board->txtTheme);
-    QCOMPARE(test.vars().Paso, PasoLetra);
+    QCOMPARE(game.test.vars().Paso, PasoLetra);
 }
 
 void TestInput::longThemePaste()
 {
     // The theme box has no limit of its own: a long paste becomes the theme whole.
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
     board->txtTheme->show();
     QApplication::clipboard()->setText(QString(10000, 'T'));
 
     QTest::keyClick(board->txtTheme, Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(test.vars().ThemeCaption.size(), 10000);
-    QCOMPARE(board->lblTheme->caption(), test.vars().ThemeCaption);
+    QCOMPARE(game.test.vars().ThemeCaption.size(), 10000);
+    QCOMPARE(board->lblTheme->caption(), game.test.vars().ThemeCaption);
 }
 
 void TestInput::anyKeyInAnyBox_data()
@@ -419,14 +445,16 @@ void TestInput::anyKeyInAnyBox()
     // Every code of the key set, editing keys and characters beyond it, typed through games that
     // are won, lost and begun again, leave each box within its rules.
     QFETCH(QString, box);
-    TestProgram test;
-    frmTrqMV* board = startGame(test, Phrase);
+    BoardGame game;
+    QVERIFY(game.showActive());
+    game.handOver(Phrase);
+    frmTrqMV* board = game.board;
     auto* target = board->findChild<TextBox*>(box);
     const bool answering = target == board->txtWord;
     const auto keepPlaying = [&] {
         if (!Enabled(board->txtLetter) && !Visible(board->frmeAnswer)) {
             board->mnuMenuNew_Click();
-            handOver(test, board, Phrase);
+            game.handOver(Phrase);
         }
         if (Visible(board->frmeAnswer) != answering)
             answering ? board->cmdMore_Click() : board->cmdCancel_Click();
@@ -442,7 +470,7 @@ void TestInput::anyKeyInAnyBox()
         typeKeys(target, QString::fromUcs4(&key, 1));
         board->tmrPermit_Timer();
         typeKeys(target, "\x7f\r");
-        letTimePass(board);
+        game.letTimePass();
         QVERIFY(board->txtLetter->text().size() <= 1);
         QVERIFY(board->txtWord->text().size() <= MaxPhraseLength);
         for (QChar typed : board->txtWord->text())

@@ -21,13 +21,6 @@ struct KeyboardGame : BoardGame {
 
     frmKey* keys() const { return test.program->loadedForm<frmKey>(); }
 
-    // A game handed over as a word dialog's OK hands it over, key frame included.
-    void start(const QString& phrase)
-    {
-        handOver(phrase);
-        board->startGame();
-    }
-
     // "Mostrar teclado": the keyboard window opens as the active window.
     bool open()
     {
@@ -143,7 +136,7 @@ void TestKeyboard::keyIsEvaluatedWhileOkIsDisabled()
     // A key presses the disabled OK: its letter is evaluated, its key goes and the keyboard keeps the focus.
     QFETCH(bool, boardEnabled);
     KeyboardGame game;
-    game.start("PERA");
+    game.handOver("PERA");
     QVERIFY(game.open());
     game.board->setEnabled(boardEnabled);
     QVERIFY(!Enabled(game.board->cmdOk));
@@ -180,7 +173,7 @@ void TestKeyboard::digitKeysNeverHide()
     QFETCH(QString, revealed);
     QFETCH(QString, strikes);
     KeyboardGame game;
-    game.start(phrase);
+    game.handOver(phrase);
     QVERIFY(game.open());
 
     game.click(digit);
@@ -226,7 +219,7 @@ void TestKeyboard::typedKeys()
     QFETCH(QString, tried);
     QFETCH(QStringList, messages);
     KeyboardGame game;
-    game.start("EÑE3");
+    game.handOver("EÑE3");
     QVERIFY(game.open());
     game.clickKeys(earlier);
 
@@ -250,7 +243,7 @@ void TestKeyboard::answerKeyOpensTheStrip()
     QFETCH(bool, typed);
     KeyboardGame game;
     QVERIFY(game.showActive());
-    game.start("PERA");
+    game.handOver("PERA");
     QVERIFY(game.open());
 
     if (typed)
@@ -290,7 +283,7 @@ void TestKeyboard::overlayMergesWithThePixelsBeneath()
     QFETCH(QColor, beneath);
     QFETCH(QColor, greyed);
     KeyboardGame game;
-    game.start("PERA");
+    game.handOver("PERA");
     QVERIFY(game.open());
     game.click("N");
     game.hover("C");
@@ -320,7 +313,7 @@ void TestKeyboard::keysUnavailableWithoutAGame()
     QFETCH(QString, play);
     KeyboardGame game;
     if (!play.isEmpty())
-        game.start("PERA");
+        game.handOver("PERA");
     QVERIFY(game.open());
     if (play.startsWith('='))
         game.guessPhrase(play.mid(1));
@@ -352,7 +345,7 @@ void TestKeyboard::newGameShowsEveryKeyAgain()
 {
     // "NUEVO JUEGO" brings back every letter key; the key frame returns with the next hand-over.
     KeyboardGame game;
-    game.start("PERA");
+    game.handOver("PERA");
     QVERIFY(game.open());
     game.clickKeys("PEXÑ");
 
@@ -361,7 +354,7 @@ void TestKeyboard::newGameShowsEveryKeyAgain()
         QVERIFY2(Visible(game.keys()->cmd[i]), qPrintable(game.keys()->cmd[i]->caption()));
     QVERIFY(!Visible(game.keys()->Frame1));
 
-    game.start("SOL");
+    game.handOver("SOL");
     QVERIFY(Visible(game.keys()->Frame1));
 }
 
@@ -369,7 +362,7 @@ void TestKeyboard::noKeyOvertakesTheEighthStrike()
 {
     // Between the eighth strike and the death display the keys are still up, yet a key wins nothing.
     KeyboardGame game;
-    game.start("PERA");
+    game.handOver("PERA");
     QVERIFY(game.open());
     game.clickKeys("BCDFGHIJ");
     QCOMPARE(game.strikes(), QString("BCDFGHIJ"));
@@ -389,7 +382,7 @@ void TestKeyboard::closeBoxUnloadsAndTheBoardReloadsIt()
     // The close box unloads the keyboard and offers it again; the next permission tick reloads it
     // hidden, with the running game's keys.
     KeyboardGame game;
-    game.start("PERA");
+    game.handOver("PERA");
     QVERIFY(game.open());
     game.clickKeys("EX");
     QPointer<frmKey> closed = game.keys();
@@ -420,7 +413,7 @@ void TestKeyboard::returningToTheMenuUnloadsTheKeyboardForGood()
     // "Volver al menu" unloads the board, then the keyboard; nothing loads the keyboard again and
     // its unload leaves the board's menu alone.
     KeyboardGame game;
-    game.start("PERA");
+    game.handOver("PERA");
     QVERIFY(game.open());
     auto& vars = game.test.vars();
     vars.BackToMenu = true;
@@ -456,7 +449,7 @@ void TestKeyboard::hoverColours()
     QFETCH(QColor, hover);
     QFETCH(QColor, resting);
     KeyboardGame game;
-    game.start("PERA");
+    game.handOver("PERA");
     QVERIFY(game.open());
     QCOMPARE(game.key(caption)->backColor(), resting);
 
@@ -471,7 +464,7 @@ void TestKeyboard::moveOntoAHiddenKeyRestsEveryKey()
 {
     // Over the place of a tried letter the pointer is over the bare key frame: every key rests.
     KeyboardGame game;
-    game.start("PERA");
+    game.handOver("PERA");
     QVERIFY(game.open());
     game.click("B");
     game.hover("A");
@@ -486,7 +479,7 @@ void TestKeyboard::pressedBorder()
 {
     // A pressed key wears its border until its click, or, released elsewhere, until the next press.
     KeyboardGame game;
-    game.start("PERA");
+    game.handOver("PERA");
     QVERIFY(game.open());
 
     game.press("A");

@@ -43,7 +43,7 @@ void compareSpeakerLook(const frmTrqMV* board, bool soundsOn)
 
 Q_DECLARE_METATYPE(Ticks)
 
-class tst_Load : public QObject {
+class TestLoad : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,18 +56,18 @@ private slots:
     void closeWithoutQuestionWhenBackToMenu();
 };
 
-void tst_Load::firstStartWithoutSettings()
+void TestLoad::firstStartWithoutSettings()
 {
     // With no settings file the square turns red, nothing is ticked and the speaker stays off.
-    TestProgram test;
-    frmTrqMV* board = test.program->form<frmTrqMV>();
+    BoardGame game;
+    const frmTrqMV* board = game.board;
     QCOMPARE(board->lblStatus->backColor(), QColor(255, 0, 0));
     QCOMPARE(board->lblStatus->toolTip(), WithError);
     compareTicks(board, {false, false, false, false});
     compareSpeakerLook(board, false);
 }
 
-void tst_Load::settingsFile_data()
+void TestLoad::settingsFile_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("readWell");
@@ -86,7 +86,7 @@ void tst_Load::settingsFile_data()
         << settingsLines("", "1", "1", "1", "1", "abc") << false << Ticks{} << true << ThemeBefore;
 }
 
-void tst_Load::settingsFile()
+void TestLoad::settingsFile()
 {
     // A good read ticks the options that are on and paints the square blue; a failed one ticks nothing.
     QFETCH(QStringList, lines);
@@ -108,11 +108,11 @@ void tst_Load::settingsFile()
     QCOMPARE(int(test.vars().ThemeIndex), themeIndex);
 }
 
-void tst_Load::boardKeepsItsDesignSize()
+void TestLoad::boardKeepsItsDesignSize()
 {
     // The board opens at its design size and cannot be stretched or maximised; it can be minimised.
-    TestProgram test;
-    frmTrqMV* board = test.program->form<frmTrqMV>();
+    BoardGame game;
+    frmTrqMV* board = game.board;
     board->show();
     QCOMPARE(board->client()->size(), QSize(px(12255), px(5295)));
     const QSize designSize = board->size();
@@ -122,51 +122,51 @@ void tst_Load::boardKeepsItsDesignSize()
     QVERIFY(board->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
-void tst_Load::closeAsksAndYesEndsTheProgram()
+void TestLoad::closeAsksAndYesEndsTheProgram()
 {
     // Closing the board asks first; Yes ends the whole program once, at once, and saves nothing.
-    TestProgram test;
-    frmTrqMV* board = test.program->form<frmTrqMV>();
+    BoardGame game;
+    frmTrqMV* board = game.board;
     board->show();
-    test.messages->answers.enqueue(true);
+    game.test.messages->answers.enqueue(true);
     board->unload();
-    QCOMPARE(test.messages->texts(), QStringList{ExitQuestion});
-    QCOMPARE(test.messages->shown.first().kind, QString("question"));
-    QCOMPARE(test.quitCalls, 1);
-    QVERIFY(!test.program->loadedForm<frmTrqMV>());
-    QVERIFY(!QFile::exists(test.settingsPath()));
+    QCOMPARE(game.test.messages->texts(), QStringList{ExitQuestion});
+    QCOMPARE(game.test.messages->shown.first().kind, QString("question"));
+    QCOMPARE(game.test.quitCalls, 1);
+    QVERIFY(!game.test.program->loadedForm<frmTrqMV>());
+    QVERIFY(!QFile::exists(game.test.settingsPath()));
 }
 
-void tst_Load::closeAnsweredNoKeepsTheWindow()
+void TestLoad::closeAnsweredNoKeepsTheWindow()
 {
     // No keeps the board open as it was: the game in progress and every polling timer go on.
-    TestProgram test;
-    frmTrqMV* board = test.program->form<frmTrqMV>();
+    BoardGame game;
+    frmTrqMV* board = game.board;
     board->show();
-    handOver(test, board, "GATO");
-    test.messages->answers.enqueue(false);
+    game.handOver("GATO");
+    game.test.messages->answers.enqueue(false);
     QVERIFY(!board->unload());
-    QCOMPARE(test.messages->texts(), QStringList{ExitQuestion});
-    QCOMPARE(test.program->loadedForm<frmTrqMV>(), board);
+    QCOMPARE(game.test.messages->texts(), QStringList{ExitQuestion});
+    QCOMPARE(game.test.program->loadedForm<frmTrqMV>(), board);
     QVERIFY(board->isVisible());
-    QCOMPARE(test.quitCalls, 0);
-    QCOMPARE(test.vars().Phrase, QString("GATO"));
-    QCOMPARE(int(test.vars().Paso), int(PasoLetra));
+    QCOMPARE(game.test.quitCalls, 0);
+    QCOMPARE(game.test.vars().Phrase, QString("GATO"));
+    QCOMPARE(int(game.test.vars().Paso), int(PasoLetra));
     for (const Timer* timer : {board->tmrTrelquin, board->tmrPermit, board->tmrWord, board->tmrDiseño, board->tmrSusp})
         QVERIFY2(timer->isEnabled(), qPrintable(timer->objectName()));
 }
 
-void tst_Load::closeWithoutQuestionWhenBackToMenu()
+void TestLoad::closeWithoutQuestionWhenBackToMenu()
 {
     // On the way back to the menu the board closes without asking.
-    TestProgram test;
-    frmTrqMV* board = test.program->form<frmTrqMV>();
+    BoardGame game;
+    frmTrqMV* board = game.board;
     board->show();
-    test.vars().BackToMenu = true;
+    game.test.vars().BackToMenu = true;
     QVERIFY(board->unload());
-    QVERIFY(test.messages->shown.isEmpty());
-    QVERIFY(!test.program->loadedForm<frmTrqMV>());
+    QVERIFY(game.test.messages->shown.isEmpty());
+    QVERIFY(!game.test.program->loadedForm<frmTrqMV>());
 }
 
-QTEST_MAIN(tst_Load)
+QTEST_MAIN(TestLoad)
 #include "tst_load.moc"

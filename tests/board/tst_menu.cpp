@@ -25,7 +25,7 @@ QString settingsLine(const TestProgram& test, int number)
 
 Q_DECLARE_METATYPE(FlagField)
 
-class tst_Menu : public QObject {
+class TestMenu : public QObject {
     Q_OBJECT
 private slots:
     void optionToggles_data();
@@ -43,7 +43,7 @@ private slots:
     void shortcutsWhileATextBoxHasTheFocus();
 };
 
-void tst_Menu::optionToggles_data()
+void TestMenu::optionToggles_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<FlagField>("flag");
@@ -65,7 +65,7 @@ void tst_Menu::optionToggles_data()
     }
 }
 
-void tst_Menu::optionToggles()
+void TestMenu::optionToggles()
 {
     // The check mark decides each click: the first ticks the item and raises the flag (one already
     // up stays up), the second clears both, and each click saves the option's line.
@@ -92,7 +92,7 @@ void tst_Menu::optionToggles()
     QVERIFY(game.test.messages->shown.isEmpty());
 }
 
-void tst_Menu::failedSaveStillToggles()
+void TestMenu::failedSaveStillToggles()
 {
     // A settings file that cannot be written is reported, and every option is switched on all the same.
     BoardGame game;
@@ -108,7 +108,7 @@ void tst_Menu::failedSaveStillToggles()
     QCOMPARE(game.test.messages->texts(), QStringList(3, SaveFailed));
 }
 
-void tst_Menu::themeBar_data()
+void TestMenu::themeBar_data()
 {
     QTest::addColumn<bool>("drawnWord");
     QTest::addColumn<bool>("gameRunning");
@@ -119,7 +119,7 @@ void tst_Menu::themeBar_data()
     QTest::newRow("no game running keeps it shut") << false << false << false;
 }
 
-void tst_Menu::themeBar()
+void TestMenu::themeBar()
 {
     // A click on the theme bar opens the theme box on the bar's theme, only for a typed phrase in play.
     QFETCH(bool, drawnWord);
@@ -141,7 +141,7 @@ void tst_Menu::themeBar()
     QCOMPARE(board->lblTheme->caption(), QString("ANIMALES"));
 }
 
-void tst_Menu::help_data()
+void TestMenu::help_data()
 {
     QTest::addColumn<bool>("networkUp");
     QTest::addColumn<QStringList>("messages");
@@ -152,7 +152,7 @@ void tst_Menu::help_data()
         << true << QStringList{} << QList<QUrl>{QUrl("https://ayuda.example.org/trelquin/trqen-mv-help.html")};
 }
 
-void tst_Menu::help()
+void TestMenu::help()
 {
     // "Ver la Ayuda" asks for a network first, then opens the help page in the browser.
     QFETCH(bool, networkUp);
@@ -169,7 +169,7 @@ void tst_Menu::help()
     QCOMPARE(game.test.browser->opened, opened);
 }
 
-void tst_Menu::aboutBox()
+void TestMenu::aboutBox()
 {
     // The about box, owned by the board, names the program, its version and its maker, with the icon.
     BoardGame game;
@@ -184,7 +184,7 @@ void tst_Menu::aboutBox()
     QCOMPARE(shown.text.icon.cacheKey(), game.board->windowIcon().cacheKey());
 }
 
-void tst_Menu::backToMenuDuringAGame()
+void TestMenu::backToMenuDuringAGame()
 {
     // "Volver al menu" drops the game without a question and brings the menu back; the next
     // choice loads a fresh board, and the players keep their names.
@@ -223,7 +223,7 @@ void tst_Menu::backToMenuDuringAGame()
     QCOMPARE(game.test.quitCalls, 0);
 }
 
-void tst_Menu::menuAfterGoingBackEndsTheProgramWhenClosed()
+void TestMenu::menuAfterGoingBackEndsTheProgramWhenClosed()
 {
     // Back at the menu it is the only window again: closing it ends the program.
     BoardGame game;
@@ -236,7 +236,7 @@ void tst_Menu::menuAfterGoingBackEndsTheProgramWhenClosed()
     QCOMPARE(game.test.quitCalls, 1);
 }
 
-void tst_Menu::exitWritesNothing()
+void TestMenu::exitWritesNothing()
 {
     // "Salir" ends the program during a game at once: no question, no settings written.
     BoardGame game;
@@ -251,7 +251,7 @@ void tst_Menu::exitWritesNothing()
     QVERIFY(!QFile::exists(game.test.settingsPath()));
 }
 
-void tst_Menu::shortcutsWhileATextBoxHasTheFocus_data()
+void TestMenu::shortcutsWhileATextBoxHasTheFocus_data()
 {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("item");
@@ -265,7 +265,7 @@ void tst_Menu::shortcutsWhileATextBoxHasTheFocus_data()
     QTest::newRow("F1 Ver la Ayuda") << QKeySequence(Qt::Key_F1) << "mnuHelpAyuda";
 }
 
-void tst_Menu::shortcutsWhileATextBoxHasTheFocus()
+void TestMenu::shortcutsWhileATextBoxHasTheFocus()
 {
     // Each shortcut of the menu runs its command once from any of the board's three text boxes.
     QFETCH(QKeySequence, keys);
@@ -290,5 +290,5 @@ void tst_Menu::shortcutsWhileATextBoxHasTheFocus()
     }
 }
 
-QTEST_MAIN(tst_Menu)
+QTEST_MAIN(TestMenu)
 #include "tst_menu.moc"

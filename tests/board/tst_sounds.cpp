@@ -103,8 +103,8 @@ void TestSounds::clipArmedBeforeTheToggleStillPlays()
 {
     // Switching the sounds off between an event and its tick does not take back the clip.
     BoardGame game;
-    game.test.vars().SoundsOn = true;
     game.handOver("ANA");
+    game.test.vars().SoundsOn = true;
     game.guess("B");
     game.board->mnuSounds_Click();
     QVERIFY(!game.test.vars().SoundsOn);

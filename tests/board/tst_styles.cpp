@@ -159,15 +159,18 @@ void TestStyles::transparentCellShowsTheBackgroundPicture()
     QFETCH(QString, transparent);
     QFETCH(bool, pictureShows);
     QFETCH(QColor, cellColor);
-    TestProgram test;
+    BoardGame game;
+    frmTrqMV* board = game.board;
     const QColor pictureColor = RGB(200, 40, 160);
-    const QString picture = test.folder.filePath("fondo.jpg");
+    const QString picture = game.test.folder.filePath("fondo.jpg");
     QImage image(900, 400, QImage::Format_RGB32);
     image.fill(pictureColor);
     QVERIFY(image.save(picture, "JPG", 100));
-    writeFile(test.settingsPath(), crlfLines({picture, "", style, transparent, "0", "0", "0", "0", "0", "0", "0"}));
-    frmTrqMV* board = startGame(test, "ASA");
-    play(board, "A");
+    writeFile(game.test.settingsPath(), crlfLines({picture, "", style, transparent, "0", "0", "0", "0", "0", "0", "0"}));
+    QVERIFY(board->readSettings());
+    QVERIFY(game.showActive());
+    game.handOver("ASA");
+    game.play("A");
 
     board->tmrDiseño_Timer();
 
@@ -233,14 +236,15 @@ void TestStyles::bigButtonFrameWearsTheOutcome()
     // outcome's colour, and is blue again once the board is cleared.
     QFETCH(QString, guesses);
     QFETCH(QColor, frameColor);
-    TestProgram test;
-    test.vars().ShowSteps = true;
-    frmTrqMV* board = startGame(test, "SOL");
-    board->tmrWord_Timer();
+    BoardGame game;
+    frmTrqMV* board = game.board;
+    game.test.vars().ShowSteps = true;
+    QVERIFY(game.showActive());
+    game.handOver("SOL");
     QCOMPARE(shownFrames(board), "3");
 
-    play(board, guesses);
-    letTimePass(board);
+    game.play(guesses);
+    game.letTimePass();
     board->tmrWord_Timer();
     QCOMPARE(shownFrames(board), "1");
     QCOMPARE(board->shpPaso1->borderColor(), frameColor);

@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QTest>
 
-class tst_AboutBox : public QObject {
+class TestAboutBox : public QObject {
     Q_OBJECT
 private slots:
     void showsItsTexts();
 };
 
-void tst_AboutBox::showsItsTexts()
+void TestAboutBox::showsItsTexts()
 {
     // The about box is modal and shows the program's name, the further text, the icon and an OK that closes it.
     const AboutText text{"Trelquin Mirvane", "Versión 4.1\nVelkor", QIcon(":/icon.png")};
@@ -31,5 +31,5 @@ void tst_AboutBox::showsItsTexts()
     QCOMPARE(box.result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(tst_AboutBox)
+QTEST_MAIN(TestAboutBox)
 #include "tst_about_box.moc"

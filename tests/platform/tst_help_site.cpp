@@ -5,14 +5,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class tst_HelpSite : public QObject {
+class TestHelpSite : public QObject {
     Q_OBJECT
 private slots:
     void whereTheHelpLives_data();
     void whereTheHelpLives();
 };
 
-void tst_HelpSite::whereTheHelpLives_data()
+void TestHelpSite::whereTheHelpLives_data()
 {
     QTest::addColumn<QString>("configured");
     QTest::addColumn<bool>("pageInstalled");
@@ -28,7 +28,7 @@ void tst_HelpSite::whereTheHelpLives_data()
     QTest::newRow("no site, nothing installed: the source tree's page") << "" << false << "source/trqen-mv-help.html";
 }
 
-void tst_HelpSite::whereTheHelpLives()
+void TestHelpSite::whereTheHelpLives()
 {
     // The help page sits at the root of the configured site, else of the folder that holds the installed page.
     QFETCH(QString, configured);
@@ -51,5 +51,5 @@ void tst_HelpSite::whereTheHelpLives()
         QCOMPARE(page, QUrl(expected));
 }
 
-QTEST_GUILESS_MAIN(tst_HelpSite)
+QTEST_GUILESS_MAIN(TestHelpSite)
 #include "tst_help_site.moc"

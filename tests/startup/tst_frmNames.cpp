@@ -71,7 +71,7 @@ Look lookOf(const TextBox* box)
 
 }
 
-class tst_frmNames : public QObject {
+class TestFrmNames : public QObject {
     Q_OBJECT
 private slots:
     void rowsAndHeight_data();
@@ -90,7 +90,7 @@ private slots:
     void closeBoxStoresNothing();
 };
 
-void tst_frmNames::rowsAndHeight_data()
+void TestFrmNames::rowsAndHeight_data()
 {
     QTest::addColumn<bool>("friends");
     QTest::addColumn<int>("players");
@@ -102,7 +102,7 @@ void tst_frmNames::rowsAndHeight_data()
         QTest::addRow("friends, %d players", players) << true << players << players;
 }
 
-void tst_frmNames::rowsAndHeight()
+void TestFrmNames::rowsAndHeight()
 {
     // One row per player with friends, one alone; the buttons follow the last row and the
     // window's height follows the buttons.
@@ -121,7 +121,7 @@ void tst_frmNames::rowsAndHeight()
     QCOMPARE(dialog->client()->height(), px(buttonsTop + 1215 - 480));
 }
 
-void tst_frmNames::openingDisablesTheBoardUntilClosed()
+void TestFrmNames::openingDisablesTheBoardUntilClosed()
 {
     // "Editar jugadores" disables the board and opens the dialog at its place with the first box
     // focused; the close box gives the board back its input and the focus.
@@ -142,7 +142,7 @@ void tst_frmNames::openingDisablesTheBoardUntilClosed()
     QVERIFY(QTest::qWaitForWindowActive(names.game.board));
 }
 
-void tst_frmNames::focusClearsOnlyTheRowsOwnDefault_data()
+void TestFrmNames::focusClearsOnlyTheRowsOwnDefault_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("whileFocused");
@@ -152,7 +152,7 @@ void tst_frmNames::focusClearsOnlyTheRowsOwnDefault_data()
     QTest::newRow("a name stays") << "Ana" << "Ana";
 }
 
-void tst_frmNames::focusClearsOnlyTheRowsOwnDefault()
+void TestFrmNames::focusClearsOnlyTheRowsOwnDefault()
 {
     // A box that takes the focus looks focused and empties only when it holds its own row's
     // default name; losing the focus gives an empty box that default back.
@@ -175,7 +175,7 @@ void tst_frmNames::focusClearsOnlyTheRowsOwnDefault()
     QCOMPARE(lookOf(names.box(5)), Look::Idle);
 }
 
-void tst_frmNames::hoverLooks()
+void TestFrmNames::hoverLooks()
 {
     // A box under the pointer turns green unless it is the focused row's; it stays green over its
     // own row and greys again over "ACEPTAR", which turns blue, or over the bare dialog.
@@ -202,7 +202,7 @@ void tst_frmNames::hoverLooks()
     QCOMPARE(dialog->cmdOk->backColor(), Colors::White);
 }
 
-void tst_frmNames::atMostTwoTicks()
+void TestFrmNames::atMostTwoTicks()
 {
     // A third tick is taken back at once; unticking frees a place for another.
     NamesDialog names(4);
@@ -224,7 +224,7 @@ void tst_frmNames::atMostTwoTicks()
     QCOMPARE(ticks(), QString("-xx-"));
 }
 
-void tst_frmNames::swapTwicePutsNamesBack()
+void TestFrmNames::swapTwicePutsNamesBack()
 {
     // The swap changes the names of the two ticked rows and keeps the ticks, so a second one
     // puts them back; with one tick it does nothing. Nothing is stored.
@@ -254,7 +254,7 @@ void tst_frmNames::swapTwicePutsNamesBack()
     QCOMPARE(names.vars().PlayerName[2], QString("Beto"));
 }
 
-void tst_frmNames::enterMovesDownOrAccepts_data()
+void TestFrmNames::enterMovesDownOrAccepts_data()
 {
     QTest::addColumn<bool>("friends");
     QTest::addColumn<int>("players");
@@ -268,7 +268,7 @@ void tst_frmNames::enterMovesDownOrAccepts_data()
     QTest::newRow("alone, row 1 accepts") << false << 2 << 1 << true;
 }
 
-void tst_frmNames::enterMovesDownOrAccepts()
+void TestFrmNames::enterMovesDownOrAccepts()
 {
     // Enter moves to the next shown row; in the last shown row it accepts the names.
     QFETCH(bool, friends);
@@ -293,7 +293,7 @@ void tst_frmNames::enterMovesDownOrAccepts()
     }
 }
 
-void tst_frmNames::emptiedBoxStoresItsDefault_data()
+void TestFrmNames::emptiedBoxStoresItsDefault_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("playerEmptiesIt");
@@ -305,7 +305,7 @@ void tst_frmNames::emptiedBoxStoresItsDefault_data()
     QTest::newRow("ACEPTAR after the player emptied the box") << "Ana" << true << false;
 }
 
-void tst_frmNames::emptiedBoxStoresItsDefault()
+void TestFrmNames::emptiedBoxStoresItsDefault()
 {
     // A box emptied by its focus or by the player is stored as its row's default name, whether
     // Enter or "ACEPTAR" accepts: the banner never shows an empty name.
@@ -331,7 +331,7 @@ void tst_frmNames::emptiedBoxStoresItsDefault()
     QCOMPARE(names.game.board->lblPlayer->caption(), QString("Jugador 1"));
 }
 
-void tst_frmNames::acceptStoresEveryRowAndShowsTheBanner()
+void TestFrmNames::acceptStoresEveryRowAndShowsTheBanner()
 {
     // "ACEPTAR" stores all nine rows, the hidden ones as loaded, and the banner shows the current
     // player's new name.
@@ -358,7 +358,7 @@ void tst_frmNames::acceptStoresEveryRowAndShowsTheBanner()
     QVERIFY(names.game.board->isEnabled());
 }
 
-void tst_frmNames::closeBoxStoresNothing()
+void TestFrmNames::closeBoxStoresNothing()
 {
     // The close box drops every edit and swap: the names and the banner stay as they were.
     NamesDialog names(3);
@@ -377,5 +377,5 @@ void tst_frmNames::closeBoxStoresNothing()
     QVERIFY(names.game.board->isEnabled());
 }
 
-QTEST_MAIN(tst_frmNames)
+QTEST_MAIN(TestFrmNames)
 #include "tst_frmNames.moc"

@@ -2,6 +2,7 @@
 #include "controls/colors.h"
 #include "startup/frmInicio.h"
 #include "startup/frmMenu.h"
+#include "support/moment.h"
 #include "support/test_program.h"
 
 #include <QLabel>
@@ -75,7 +76,7 @@ private:
 
 }
 
-class tst_SplashMenu : public QObject {
+class TestSplashMenu : public QObject {
     Q_OBJECT
 
 private slots:
@@ -108,7 +109,7 @@ private:
     }
 };
 
-void tst_SplashMenu::splashIsABorderlessLogo()
+void TestSplashMenu::splashIsABorderlessLogo()
 {
     // The splash has no border, no title bar and no task bar entry, and wears the logo over its upper part.
     TestProgram test;
@@ -119,7 +120,7 @@ void tst_SplashMenu::splashIsABorderlessLogo()
     QVERIFY(splash->ImageLogo->hasScaledContents());
 }
 
-void tst_SplashMenu::splashLoadGivesDefaultNames()
+void TestSplashMenu::splashLoadGivesDefaultNames()
 {
     // The splash names the nine players "Jugador 1" to "Jugador 9".
     TestProgram test;
@@ -128,16 +129,21 @@ void tst_SplashMenu::splashLoadGivesDefaultNames()
         QCOMPARE(test.vars().PlayerName[i], QString("Jugador %1").arg(i));
 }
 
-void tst_SplashMenu::splashTimerRunsFromTheStart()
+void TestSplashMenu::splashTimerRunsFromTheStart()
 {
-    // The splash ticks every 75 ms from its load on.
+    // Left alone from its load on, the splash takes its first step on the bar 75 ms later.
     TestProgram test;
+    Moment beforeTheFirstStep(70);
     frmInicio* splash = test.program->form<frmInicio>();
-    QVERIFY(splash->Timer1->isEnabled());
-    QCOMPARE(splash->Timer1->interval(), 75);
+    Moment afterIt(85);
+
+    beforeTheFirstStep.wait();
+    QCOMPARE(splash->ProgressBar1->value(), 0);
+    afterIt.wait();
+    QVERIFY(splash->ProgressBar1->value() > 0);
 }
 
-void tst_SplashMenu::barFillsByFivePerTick()
+void TestSplashMenu::barFillsByFivePerTick()
 {
     // Twenty ticks fill the bar from 0 to 100 in steps of 5, and it stays full.
     TestProgram test;
@@ -150,7 +156,7 @@ void tst_SplashMenu::barFillsByFivePerTick()
     QCOMPARE(splash->ProgressBar1->value(), 100);
 }
 
-void tst_SplashMenu::menuShowsOnTheTwentyThirdTick()
+void TestSplashMenu::menuShowsOnTheTwentyThirdTick()
 {
     // The 23rd tick shows the menu and only then unloads the splash, so the program goes on.
     TestProgram test;
@@ -171,7 +177,7 @@ void tst_SplashMenu::menuShowsOnTheTwentyThirdTick()
     QVERIFY(splash.isNull());
 }
 
-void tst_SplashMenu::menuWindowKeepsItsSize()
+void TestSplashMenu::menuWindowKeepsItsSize()
 {
     // The menu wears the title and the icon, opens at its design size and cannot be stretched or maximised.
     TestProgram test;
@@ -186,7 +192,7 @@ void tst_SplashMenu::menuWindowKeepsItsSize()
     QVERIFY(menu->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
-void tst_SplashMenu::menuLoadLowersBackToMenu()
+void TestSplashMenu::menuLoadLowersBackToMenu()
 {
     // Coming back from the board, the menu's load lowers the flag that let the board close quietly.
     TestProgram test;
@@ -195,7 +201,7 @@ void tst_SplashMenu::menuLoadLowersBackToMenu()
     QVERIFY(!test.vars().BackToMenu);
 }
 
-void tst_SplashMenu::menuLoadColours()
+void TestSplashMenu::menuLoadColours()
 {
     // The load paints "1" red-orange, "2", "3" and "+" blue, the legend bar legend blue; the box waits hidden.
     TestProgram test;
@@ -212,7 +218,7 @@ void tst_SplashMenu::menuLoadColours()
     QVERIFY(menu->cmdOption4->text().isEmpty());
 }
 
-void tst_SplashMenu::hoverLooks_data()
+void TestSplashMenu::hoverLooks_data()
 {
     QTest::addColumn<QStringList>("moves");
     QTest::addColumn<QColor>("one");
@@ -244,7 +250,7 @@ void tst_SplashMenu::hoverLooks_data()
                                             << green << "Juega con varios amigos." << true;
 }
 
-void tst_SplashMenu::hoverLooks()
+void TestSplashMenu::hoverLooks()
 {
     // Each part under the pointer takes its hover look and the legend tells what a click does.
     QFETCH(QStringList, moves);
@@ -269,7 +275,7 @@ void tst_SplashMenu::hoverLooks()
     QCOMPARE(Visible(menu->lblMask), !boxShown);
 }
 
-void tst_SplashMenu::firstHoverOverDigitBoxWritesFour()
+void TestSplashMenu::firstHoverOverDigitBoxWritesFour()
 {
     // The box offers four players on the first hover and keeps its text when it hides again.
     TestProgram test;
@@ -283,7 +289,7 @@ void tst_SplashMenu::firstHoverOverDigitBoxWritesFour()
     QCOMPARE(menu->cmdOption4->text(), QString("6"));
 }
 
-void tst_SplashMenu::choices_data()
+void TestSplashMenu::choices_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("count");
@@ -300,7 +306,7 @@ void tst_SplashMenu::choices_data()
         << QStringList{"hover lblMask", "hover cmdOption4", "hover cmdOption1", "click lblMask"} << 4 << true;
 }
 
-void tst_SplashMenu::choices()
+void TestSplashMenu::choices()
 {
     // A choice writes the count and the mode, the start routine the turn order; the board replaces the menu.
     QFETCH(QStringList, steps);
@@ -323,7 +329,7 @@ void tst_SplashMenu::choices()
     QCOMPARE(test.quitCalls, 0);
 }
 
-void tst_SplashMenu::nothingStarts_data()
+void TestSplashMenu::nothingStarts_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("boxText");
@@ -336,7 +342,7 @@ void tst_SplashMenu::nothingStarts_data()
         << QStringList{"hover lblMask", "hover cmdOption4", "box Backspace", "box 0", "click cmdOption4"} << "0";
 }
 
-void tst_SplashMenu::nothingStarts()
+void TestSplashMenu::nothingStarts()
 {
     // Anything but a count from 1 to 9 leaves the menu up and the players as they were.
     QFETCH(QStringList, steps);
@@ -352,7 +358,7 @@ void tst_SplashMenu::nothingStarts()
     QCOMPARE(menu->cmdOption4->text(), boxText);
 }
 
-void tst_SplashMenu::focusedDigitBoxTakesTheCountWithoutStarting()
+void TestSplashMenu::focusedDigitBoxTakesTheCountWithoutStarting()
 {
     // Typed into the focused box, "7" replaces its text and waits; the next click on the box starts seven.
     TestProgram test;
@@ -371,7 +377,7 @@ void tst_SplashMenu::focusedDigitBoxTakesTheCountWithoutStarting()
     QVERIFY(test.program->loadedForm<frmTrqMV>());
 }
 
-void tst_SplashMenu::closingTheMenuEndsTheProgram()
+void TestSplashMenu::closingTheMenuEndsTheProgram()
 {
     // The menu is the only window while it is up: closing it ends the program.
     TestProgram test;
@@ -379,5 +385,5 @@ void tst_SplashMenu::closingTheMenuEndsTheProgram()
     QCOMPARE(test.quitCalls, 1);
 }
 
-QTEST_MAIN(tst_SplashMenu)
+QTEST_MAIN(TestSplashMenu)
 #include "tst_splash_menu.moc"

@@ -78,7 +78,7 @@ enum class Obstacle { FolderInFilesPlace, FileInFoldersPlace, FolderNotWritable,
 
 Q_DECLARE_METATYPE(Obstacle)
 
-class tst_settings_file : public QObject {
+class TestSettingsFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -102,7 +102,7 @@ private slots:
     void themeLine();
 };
 
-void tst_settings_file::ConfSave_data()
+void TestSettingsFile::ConfSave_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("folder");
@@ -122,7 +122,7 @@ void tst_settings_file::ConfSave_data()
         << QByteArray("/home/jos\xc3\xa9/a\xc3\xb1o.jpg\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
 }
 
-void tst_settings_file::ConfSave()
+void TestSettingsFile::ConfSave()
 {
     // The write puts the variables into 11 lines ended by CR LF, and keeps lines 3 to 11 in ConfLine.
     QFETCH(QString, picture);
@@ -148,7 +148,7 @@ void tst_settings_file::ConfSave()
     QVERIFY(fixture.messages->shown.isEmpty());
 }
 
-void tst_settings_file::ConfSaveReplacesALongerFile()
+void TestSettingsFile::ConfSaveReplacesALongerFile()
 {
     // A file of 12 lines, or any older content, is replaced by the 11 lines of the write.
     TestProgram fixture;
@@ -157,7 +157,7 @@ void tst_settings_file::ConfSaveReplacesALongerFile()
     QCOMPARE(fileContent(fixture.settingsPath()), QByteArray("\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"));
 }
 
-void tst_settings_file::ConfSaveCreatesAMissingFolder()
+void TestSettingsFile::ConfSaveCreatesAMissingFolder()
 {
     // On a fresh account the settings folder does not exist yet; the first write makes it.
     TestProgram fixture;
@@ -167,7 +167,7 @@ void tst_settings_file::ConfSaveCreatesAMissingFolder()
     QVERIFY(fixture.messages->shown.isEmpty());
 }
 
-void tst_settings_file::failedWrite_data()
+void TestSettingsFile::failedWrite_data()
 {
     QTest::addColumn<Obstacle>("obstacle");
     QTest::newRow("a folder in the file's place") << Obstacle::FolderInFilesPlace;
@@ -176,7 +176,7 @@ void tst_settings_file::failedWrite_data()
     QTest::newRow("a full disk keeps the old file whole") << Obstacle::FullDisk;
 }
 
-void tst_settings_file::failedWrite()
+void TestSettingsFile::failedWrite()
 {
     // A write that fails tells the player, alters no setting, and leaves what was there as it was.
     QFETCH(Obstacle, obstacle);
@@ -229,7 +229,7 @@ void tst_settings_file::failedWrite()
     QCOMPARE(fixture.vars().ConfLine[11], "9");
 }
 
-void tst_settings_file::LoadThemeNamesWritesEachTime()
+void TestSettingsFile::LoadThemeNamesWritesEachTime()
 {
     // Every theme a word dialog shows rewrites the file, even with nothing altered since.
     TestProgram fixture;
@@ -241,7 +241,7 @@ void tst_settings_file::LoadThemeNamesWritesEachTime()
     }
 }
 
-void tst_settings_file::readLines_data()
+void TestSettingsFile::readLines_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("lines");
@@ -260,7 +260,7 @@ void tst_settings_file::readLines_data()
     QTest::newRow("a long path is one line") << QByteArray(5000, 'p') + "\r\n" << QStringList{QString(5000, 'p')};
 }
 
-void tst_settings_file::readLines()
+void TestSettingsFile::readLines()
 {
     // Lines end at CR LF or at LF alone, and only the first 11 are read.
     QFETCH(QByteArray, content);
@@ -270,7 +270,7 @@ void tst_settings_file::readLines()
     QCOMPARE(readSettingsLines(fixture.settingsPath()), std::optional<QStringList>(lines));
 }
 
-void tst_settings_file::unreadableFile_data()
+void TestSettingsFile::unreadableFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("no file") << "missing";
@@ -280,7 +280,7 @@ void tst_settings_file::unreadableFile_data()
     QTest::newRow("a line far longer than any path") << "long line";
 }
 
-void tst_settings_file::unreadableFile()
+void TestSettingsFile::unreadableFile()
 {
     // What cannot be read as a settings file fails at once, without waiting on it or reading it all.
     QFETCH(QString, kind);
@@ -297,7 +297,7 @@ void tst_settings_file::unreadableFile()
     QCOMPARE(readSettingsLines(path), std::nullopt);
 }
 
-void tst_settings_file::styleLine_data()
+void TestSettingsFile::styleLine_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("style");
@@ -311,7 +311,7 @@ void tst_settings_file::styleLine_data()
     QTest::newRow("blank before the digit gives LIBRE") << " 2" << int(StyleLibre);
 }
 
-void tst_settings_file::styleLine()
+void TestSettingsFile::styleLine()
 {
     // Line 3 sets the cell style at every read: its digit, or LIBRE for any other text.
     QFETCH(QString, text);
@@ -325,7 +325,7 @@ void tst_settings_file::styleLine()
     QCOMPARE(vars.DesignStyle, style);
 }
 
-void tst_settings_file::flagLines_data()
+void TestSettingsFile::flagLines_data()
 {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
@@ -338,7 +338,7 @@ void tst_settings_file::flagLines_data()
         QTest::addRow("\"%s\" switches nothing on", text) << 8 << text << false;
 }
 
-void tst_settings_file::flagLines()
+void TestSettingsFile::flagLines()
 {
     // Only a line that is exactly "1" switches its own flag on, and no other.
     QFETCH(int, line);
@@ -354,7 +354,7 @@ void tst_settings_file::flagLines()
     QCOMPARE(flagsOf(vars), expected);
 }
 
-void tst_settings_file::trueFlagsStayTrue()
+void TestSettingsFile::trueFlagsStayTrue()
 {
     // Applying the lines never switches a flag off, whatever its line holds.
     TestProgram fixture;
@@ -367,7 +367,7 @@ void tst_settings_file::trueFlagsStayTrue()
     QCOMPARE(flagsOf(vars), Flags(7, true));
 }
 
-void tst_settings_file::themeLine_data()
+void TestSettingsFile::themeLine_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("applied");
@@ -388,7 +388,7 @@ void tst_settings_file::themeLine_data()
     QTest::newRow("a digit and a letter fail") << "7x" << false << 5;
 }
 
-void tst_settings_file::themeLine()
+void TestSettingsFile::themeLine()
 {
     // Line 11 selects a theme from 0 to ThemeCount, a fraction taken as the nearest whole number;
     // any other number is passed over, and a text that is no number fails after the style and
@@ -408,5 +408,5 @@ void tst_settings_file::themeLine()
     QVERIFY(vars.ShowSteps);
 }
 
-QTEST_MAIN(tst_settings_file)
+QTEST_MAIN(TestSettingsFile)
 #include "tst_settings_file.moc"

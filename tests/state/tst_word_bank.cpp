@@ -8,7 +8,7 @@
 
 using Place = QPair<int, int>; // theme, entry
 
-class tst_word_bank : public QObject {
+class TestWordBank : public QObject {
     Q_OBJECT
 
 private slots:
@@ -26,7 +26,7 @@ private slots:
     void LoadThemeNamesStoresEveryName();
 };
 
-void tst_word_bank::everyEntryIsWellFormed()
+void TestWordBank::everyEntryIsWellFormed()
 {
     // Every entry fits the board, has no blank at either end, and differs from its theme's others.
     int shortest = MaxPhraseLength, longest = 0;
@@ -47,7 +47,7 @@ void tst_word_bank::everyEntryIsWellFormed()
     QCOMPARE(longest, 35);
 }
 
-void tst_word_bank::themeNamesAreWellFormed()
+void TestWordBank::themeNamesAreWellFormed()
 {
     // The 20 names differ from one another and are 9 to 29 characters long.
     QSet<QString> seen;
@@ -59,7 +59,7 @@ void tst_word_bank::themeNamesAreWellFormed()
     QCOMPARE(seen.size(), WordBank::ThemeTotal);
 }
 
-void tst_word_bank::onlyTwoEntriesLeaveThePhraseCharacters()
+void TestWordBank::onlyTwoEntriesLeaveThePhraseCharacters()
 {
     // Only the two accented cartoons of theme 4 hold a character a typed phrase could not.
     QList<Place> outside;
@@ -70,7 +70,7 @@ void tst_word_bank::onlyTwoEntriesLeaveThePhraseCharacters()
     QCOMPARE(outside, (QList<Place>{{4, 13}, {4, 16}}));
 }
 
-void tst_word_bank::onlyPatioAndBanoStandInTwoThemes()
+void TestWordBank::onlyPatioAndBanoStandInTwoThemes()
 {
     // "PATIO" and "BAÑO" are the only entries found in more than one theme.
     QMap<QString, QList<Place>> places;
@@ -85,7 +85,7 @@ void tst_word_bank::onlyPatioAndBanoStandInTwoThemes()
     QCOMPARE(repeated, expected);
 }
 
-void tst_word_bank::themeName_data()
+void TestWordBank::themeName_data()
 {
     QTest::addColumn<int>("theme");
     QTest::addColumn<QString>("name");
@@ -99,7 +99,7 @@ void tst_word_bank::themeName_data()
     QTest::newRow("last theme, accented") << 20 << "MATEMÁTICAS";
 }
 
-void tst_word_bank::themeName()
+void TestWordBank::themeName()
 {
     // Each theme carries its name exactly, accents and slash included.
     QFETCH(int, theme);
@@ -107,7 +107,7 @@ void tst_word_bank::themeName()
     QCOMPARE(WordBank::themeName(theme), name);
 }
 
-void tst_word_bank::namedEntry_data()
+void TestWordBank::namedEntry_data()
 {
     QTest::addColumn<int>("theme");
     QTest::addColumn<int>("place");
@@ -129,7 +129,7 @@ void tst_word_bank::namedEntry_data()
     QTest::newRow("last entry of the bank") << 20 << 20 << "DIVISION";
 }
 
-void tst_word_bank::namedEntry()
+void TestWordBank::namedEntry()
 {
     // Loading a theme puts its entry k into slot k, exactly as stored.
     QFETCH(int, theme);
@@ -141,7 +141,7 @@ void tst_word_bank::namedEntry()
     QCOMPARE(fixture.words().ThemeWord[place], entry);
 }
 
-void tst_word_bank::photographyEntryKeepsItsDoubleBlanks()
+void TestWordBank::photographyEntryKeepsItsDoubleBlanks()
 {
     // Theme 6 entry 12 has 25 characters: 6 blanks and 19 letters to find.
     const QString entry = WordBank::entry(6, 12);
@@ -150,7 +150,7 @@ void tst_word_bank::photographyEntryKeepsItsDoubleBlanks()
     QCOMPARE(entry.count(' '), 6);
 }
 
-void tst_word_bank::LoadThemeWords_data()
+void TestWordBank::LoadThemeWords_data()
 {
     QTest::addColumn<QList<int>>("loads");
     QTest::addColumn<int>("shownTheme"); // 0: every slot empty
@@ -164,7 +164,7 @@ void tst_word_bank::LoadThemeWords_data()
     QTest::newRow("index 21 keeps the slots") << QList<int>{7, 21} << 7;
 }
 
-void tst_word_bank::LoadThemeWords()
+void TestWordBank::LoadThemeWords()
 {
     // A theme of 1 to 20 fills all 20 slots at once; any other index leaves them as they were.
     QFETCH(QList<int>, loads);
@@ -178,7 +178,7 @@ void tst_word_bank::LoadThemeWords()
         QCOMPARE(fixture.words().ThemeWord[place], shownTheme ? WordBank::entry(shownTheme, place) : QString());
 }
 
-void tst_word_bank::LoadThemeNamesStoresEveryName()
+void TestWordBank::LoadThemeNamesStoresEveryName()
 {
     // The names are empty until the first load, then name n is theme n's.
     TestProgram fixture;
@@ -188,5 +188,5 @@ void tst_word_bank::LoadThemeNamesStoresEveryName()
         QCOMPARE(fixture.words().ThemeName[theme], WordBank::themeName(theme));
 }
 
-QTEST_MAIN(tst_word_bank)
+QTEST_MAIN(TestWordBank)
 #include "tst_word_bank.moc"

@@ -1,5 +1,7 @@
 #include "support/test_program.h"
 
+#include "startup/frmInicio.h"
+
 #include <QDir>
 
 TestProgram::TestProgram()
@@ -29,4 +31,9 @@ TestProgram::TestProgram()
     QDir().mkpath(services.homeFolder);
     services.quit = [this] { ++quitCalls; };
     program = std::make_unique<Program>(std::move(services));
+}
+
+void TestProgram::giveDefaultNames()
+{
+    frmInicio(*program).Form_Load();
 }

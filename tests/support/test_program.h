@@ -25,6 +25,10 @@ struct TestProgram {
     int quitCalls = 0;
     std::unique_ptr<Program> program;
 
+    // The nine default names, "Jugador 1" to "Jugador 9", given by the splash's own load as at
+    // every start; the splash itself is neither shown nor left behind.
+    void giveDefaultNames();
+
     QString settingsPath() const { return program->settingsPath(); }
     QString homeFolder() const { return program->homeFolder(); }
     basVariables& vars() { return program->vars; }

@@ -3,6 +3,7 @@
 #include "controls/colors.h"
 #include "controls/properties.h"
 #include "state/word_bank.h"
+#include "support/moment.h"
 #include "word_dialog_fixture.h"
 
 #include <QDialog>
@@ -481,9 +482,11 @@ void TestFrmWord1::okHandsTheCapitalisedPhraseOver()
     QVERIFY(Enabled(board->cmdMore));
     QVERIFY(!Visible(board->txtTheme));
     QVERIFY(board->mnuMenuNew->isEnabled());
-    QVERIFY(board->tmrSound[2]->isEnabled());
     QVERIFY(Enabled(board));
     QCOMPARE(board->focusWidget(), board->txtLetter);
+    // The start clip comes 50 ms after the hand-over.
+    Moment(60).wait();
+    QCOMPARE(t.sound->played, QList<SoundClip>{SoundClip::Start});
 }
 
 void TestFrmWord1::themeOfTheGame_data()

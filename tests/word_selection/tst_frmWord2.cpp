@@ -3,6 +3,7 @@
 #include "controls/colors.h"
 #include "controls/properties.h"
 #include "state/word_bank.h"
+#include "support/moment.h"
 #include "support/settings_file_helpers.h"
 #include "word_dialog_fixture.h"
 
@@ -177,9 +178,11 @@ void TestFrmWord2::okHandsTheDrawnWordToTheBoard()
     QVERIFY(Enabled(board->txtLetter));
     QVERIFY(Enabled(board->cmdMore));
     QVERIFY(board->mnuMenuNew->isEnabled());
-    QCOMPARE(board->tmrSound[2]->isEnabled(), soundsOn);
     QVERIFY(Enabled(board));
     QVERIFY(!t.program->loadedForm<frmWord2>());
+    // The start clip comes 50 ms after the hand-over, with sounds on.
+    Moment(60).wait();
+    QCOMPARE(t.sound->played, soundsOn ? QList<SoundClip>{SoundClip::Start} : QList<SoundClip>{});
 }
 
 void TestFrmWord2::repeatedThemeSwitchesAutomaticWordOn_data()

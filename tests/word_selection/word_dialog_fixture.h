@@ -25,9 +25,9 @@ inline void typeInto(QWidget* box, const QString& text)
 struct WordDialogFixture : TestProgram {
     WordDialogFixture()
     {
-        for (int i = 1; i <= PlayerSlots; ++i)
-            vars().PlayerName[i] = QString("Jugador %1").arg(i);
+        giveDefaultNames();
         seat(1, 1);
+        board = program->form<frmTrqMV>();
     }
 
     // The count chosen at the menu and the player whose turn it is.
@@ -54,5 +54,5 @@ struct WordDialogFixture : TestProgram {
         board->cmdGame_Click();
     }
 
-    frmTrqMV* board = program->form<frmTrqMV>();
+    frmTrqMV* board;
 };
