@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev
+packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
           fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils)
 
 install_missing_packages() {

@@ -131,6 +131,7 @@ public:
     MenuItem* mnuHelpAbout;
 
     // The board's own state.
+    IndexedArray<QByteArray, 1, SoundClipCount> SoundClips; // read once per load, played from memory
     int RevealedCount = 0;
     int LetterHit = 0;
     bool LetterRepeated = false;

@@ -1,6 +1,7 @@
 #include "board/frmTrqMV.h"
 
 #include "controls/colors.h"
+#include "platform/sound_clips.h"
 #include "program.h"
 
 #include <QIcon>
@@ -26,6 +27,8 @@ void frmTrqMV::Form_Load()
     auto& vars = program().vars;
     holdSpeakerPictures(cmdON, cmdOFF, cmdVoz);
     vars.Paso = PasoJugar;
+    for (int n = 1; n <= SoundClipCount; ++n)
+        SoundClips[n] = loadClip(SoundClip(n));
     Nuevo();
     program().words.SetWordLimits();
 

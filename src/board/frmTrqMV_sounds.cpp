@@ -13,7 +13,7 @@ void frmTrqMV::tmrSound_Timer(int clip)
 
 void frmTrqMV::Reproducir_Sonido(SoundClip clip)
 {
-    program().sound().play(clip, {});
+    program().sound().play(clip, SoundClips[int(clip)]);
 }
 
 void frmTrqMV::mnuSounds_Click()

@@ -13,9 +13,3 @@ public:
     virtual ~SoundPlayer() = default;
     virtual void play(SoundClip clip, const QByteArray& wave) = 0;
 };
-
-// For a machine without sound.
-class SilentPlayer : public SoundPlayer {
-public:
-    void play(SoundClip, const QByteArray&) override {}
-};

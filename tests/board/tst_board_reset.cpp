@@ -254,8 +254,7 @@ void TestBoardReset::separatorsFlashForFourTenthsOfASecond()
         const QColor flash = letter == "S" ? RGB(0, 255, 0) : RGB(255, 0, 0);
         Moment stillFlashing(370);
         game.guess(letter);
-        stillFlashing.wait();
-        QCOMPARE(board->Line1->color(), flash);
+        QCOMPARE(stillFlashing.see([board] { return board->Line1->color(); }), flash);
         Moment(60).wait();
         QCOMPARE(board->Line1->color(), Colors::NormalBlue);
         QCOMPARE(board->Line2->color(), Colors::NormalBlue);
@@ -283,8 +282,7 @@ void TestBoardReset::startClipIsHeardOnceJustAfterTheHandOver()
 
     Moment notYet(40);
     game.handOver("SOL");
-    notYet.wait();
-    QVERIFY(played.isEmpty());
+    QVERIFY(notYet.see([&played] { return played.isEmpty(); }));
     Moment(20).wait();
     QCOMPARE(played, heard);
     Moment(100).wait();

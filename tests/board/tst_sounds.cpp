@@ -1,4 +1,6 @@
 #include "board/board_game.h"
+#include "platform/sound_clips.h"
+#include "support/moment.h"
 #include "support/settings_file_helpers.h"
 #include "word_selection/frmWord2.h"
 #include "word_selection/word_dialog_fixture.h"
@@ -34,6 +36,7 @@ class TestSounds : public QObject {
 private slots:
     void eventsPlayTheirClips_data();
     void eventsPlayTheirClips();
+    void clipsPlayFromWhatTheLoadRead();
     void soundsOffArmNothing();
     void clipArmedBeforeTheToggleStillPlays();
     void handOverPlaysTheStartClip();
@@ -86,6 +89,18 @@ void TestSounds::eventsPlayTheirClips()
     QCOMPARE(game.test.sound->played, clips);
 }
 
+void TestSounds::clipsPlayFromWhatTheLoadRead()
+{
+    // The board hands the player the whole clip file it read into memory at its load.
+    BoardGame game;
+    game.test.vars().SoundsOn = true;
+    game.handOver("ANA");
+    game.guess("B");
+    tickArmedSounds(game.board);
+    QCOMPARE(game.test.sound->waves.last(), loadClip(SoundClip::Miss));
+    QVERIFY(game.test.sound->waves.last().startsWith("RIFF"));
+}
+
 void TestSounds::soundsOffArmNothing()
 {
     // With the sounds off no event arms a timer: a hit, misses up to the death, nothing plays.
@@ -96,6 +111,7 @@ void TestSounds::soundsOffArmNothing()
         for (int n = 1; n <= SoundTimers; ++n)
             QVERIFY(!game.board->tmrSound[n]->isEnabled());
     }
+    Moment(60).wait();
     QVERIFY(game.test.sound->played.isEmpty());
 }
 

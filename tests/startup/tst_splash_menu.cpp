@@ -137,8 +137,7 @@ void TestSplashMenu::splashTimerRunsFromTheStart()
     frmInicio* splash = test.program->form<frmInicio>();
     Moment afterIt(85);
 
-    beforeTheFirstStep.wait();
-    QCOMPARE(splash->ProgressBar1->value(), 0);
+    QCOMPARE(beforeTheFirstStep.see([splash] { return splash->ProgressBar1->value(); }), 0);
     afterIt.wait();
     QVERIFY(splash->ProgressBar1->value() > 0);
 }

@@ -45,8 +45,13 @@ public:
 class RecordingPlayer : public SoundPlayer {
 public:
     QList<SoundClip> played;
+    QList<QByteArray> waves;
 
-    void play(SoundClip clip, const QByteArray&) override { played.append(clip); }
+    void play(SoundClip clip, const QByteArray& wave) override
+    {
+        played.append(clip);
+        waves.append(wave);
+    }
 };
 
 // A network that is there or not, as the test says.

@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <functional>
+
 // A moment some milliseconds after its creation, kept by a precise clock of the test's own.
 // Qt serves the timers that have fallen due in the order in which they fell due, however busy
 // the machine is: a moment created before an action comes before the action's timers of a
@@ -14,7 +16,11 @@ public:
     {
         m_clock.setTimerType(Qt::PreciseTimer);
         m_clock.setSingleShot(true);
-        QObject::connect(&m_clock, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+        QObject::connect(&m_clock, &QTimer::timeout, &m_loop, [this] {
+            if (m_atTheMoment)
+                m_atTheMoment();
+            m_loop.quit();
+        });
         m_clock.start(milliseconds);
     }
 
@@ -25,7 +31,21 @@ public:
             m_loop.exec();
     }
 
+    // What the probe finds at the moment itself. On a busy machine Qt serves every overdue
+    // timer in one pass, so a look taken after wait() may already see a tick that fell due
+    // just after the moment; "not yet" is only ever asked this way.
+    template <class Probe>
+    auto see(Probe probe) -> decltype(probe())
+    {
+        decltype(probe()) seen{};
+        m_atTheMoment = [&] { seen = probe(); };
+        wait();
+        m_atTheMoment = nullptr;
+        return seen;
+    }
+
 private:
     QTimer m_clock;
     QEventLoop m_loop;
+    std::function<void()> m_atTheMoment;
 };

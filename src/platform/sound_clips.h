@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/sound_player.h"
+
+#include <QByteArray>
+
+// The whole WAVE file of clip, as the program carries it among its resources.
+QByteArray loadClip(SoundClip clip);
