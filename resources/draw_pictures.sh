@@ -6,8 +6,9 @@ set -eu
 cd "$(dirname "$0")"
 
 # No time stamps in the files, so that drawing again changes nothing unless a drawing changed.
+# Pictures with transparent parts are saved with their alpha channel, the others in 24 bits.
 save() {
-    convert "$@" -strip -define png:exclude-chunks=date,time "png32:$out"
+    convert "$@" -strip -define png:exclude-chunks=date,time "${format:-png32}:$out"
 }
 
 wood='#6b3a1a'
@@ -72,3 +73,11 @@ out=speaker_off.png speaker -stroke '#e01010' -strokewidth 2 -draw 'line 1,15 19
 out=swap.png save -size 27x27 xc:none \
     -fill none -stroke '#1b54e3' -strokewidth 3 -draw 'line 8,9 8,24' -draw 'line 19,3 19,18' \
     -stroke none -fill '#1b54e3' -draw 'polygon 2,10 14,10 8,2' -draw 'polygon 13,17 25,17 19,25'
+
+# The designer's go and refresh pictures: drawings on white inside a grey one-pixel edge.
+button33() {
+    format=png24 save -size 33x33 xc:white -fill none -stroke '#646464' -strokewidth 1 -draw 'rectangle 0,0 32,32' "$@"
+}
+out=go.png button33 -fill black -stroke none -draw 'polygon 11,8 25,16 11,24'
+out=refresh.png button33 -fill none -stroke black -strokewidth 3 -draw "$(arc 16 16 9 9 20 300)" \
+    -fill black -stroke none -draw 'polygon 22,4 25,11 17,12'

@@ -6,6 +6,7 @@
 #include "platform/help_site.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 Services Services::desktop()
@@ -20,6 +21,7 @@ Services Services::desktop()
     services.settingsPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                             + "/Trelquin.txt";
     services.helpSite = findHelpSite(ConfiguredHelpSite, InstalledHelpFolder, SourceHelpFolder);
+    services.homeFolder = QDir::homePath();
     services.quit = [] { QCoreApplication::quit(); };
     return services;
 }

@@ -21,6 +21,13 @@ inline constexpr std::array<Flag basVariables::*, 7> FlagLines{
     &basVariables::ShowSteps,        &basVariables::SoundsOn,     &basVariables::AutoWord,
     &basVariables::AnimatedStatus};
 
+// Whether a text can be stored as one line of the file. A path may hold a line break on
+// Linux; stored, it would shift every later line, so that a file name could set the options.
+inline bool fitsOnOneLine(const QString& text)
+{
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
 // The file's lines without their line ends (CR LF, or LF alone), at most the first 11.
 // Nothing when it cannot be read: it is missing, no plain file, or has a line far longer
 // than any path.
