@@ -9,10 +9,12 @@ cd "$(dirname "$0")"
 
 packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
           fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils)
+# The tests also judge the installed menu entry and metadata with the desktop's own validators.
+test_packages=(desktop-file-utils appstream)
 
 install_missing_packages() {
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
             || missing+=("$package")
     done
@@ -37,11 +39,11 @@ run_tests() {
 
 case "${1:-}" in
     play)
-        install_missing_packages
+        install_missing_packages "${packages[@]}"
         build build -DCMAKE_BUILD_TYPE=Release
         exec build/trelquin ;;
     test)
-        install_missing_packages
+        install_missing_packages "${packages[@]}" "${test_packages[@]}"
         build build -DCMAKE_BUILD_TYPE=Release
         run_tests build
         build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTRELQUIN_SANITIZE=ON

@@ -14,12 +14,9 @@ set -euo pipefail
 game=${1:-build/trelquin}
 idle_seconds=${IDLE_SECONDS:-30}
 settle_seconds=${SETTLE_SECONDS:-3}
-source "$(dirname "$0")/x_session.sh"
 
-ticks_per_second=$(getconf CLK_TCK)
-# Fields 14 and 15 of /proc/PID/stat are utime and stime; the name before them may hold blanks.
-cpu_ticks() { sed 's/^.*) //' "/proc/$game_pid/stat" | awk '{ print $12 + $13 }'; }
-now_ns() { date +%s%N; }
+[ -x "$game" ] || { echo "no built game at $game" >&2; exit 2; }
+source "$(dirname "$0")/lib/game_on_xvfb.sh"
 
 # One run: a settings folder of its own, so that the player's options play no part, holding
 # a settings file of the given lines (none: no file, every option off); the mouse rests
@@ -33,24 +30,19 @@ measure() {
     if [ $# -gt 0 ]; then
         printf '%s\r\n' "$@" >"$config/Trelquin.txt"
     fi
-    start_game "$config"
-    sleep 2.5                                     # the splash fills its bar, then the menu shows
-    menu_one
-    board_game_button                             # "JUGAR"
-    word_dialog_ok
+    start_game_on_board "$game" "$config"
     if [ "$rest_over_banner" = yes ]; then
         point_in "^TRELQUIN MIRVANE$" 10600 500 5295
     fi
     sleep "$settle_seconds"
-    game_running || { echo "the game ended during start-up" >&2; exit 1; }
 
-    local ticks_before start_ns ticks_after end_ns rss
-    ticks_before=$(cpu_ticks)
-    start_ns=$(now_ns)
+    local ticks_before start_ns ticks_after end_ns rss_kib
+    ticks_before=$(cpu_ticks "$game_pid")
+    start_ns=$(date +%s%N)
     sleep "$idle_seconds"
-    ticks_after=$(cpu_ticks)
-    end_ns=$(now_ns)
-    rss=$(rss_kib)
+    ticks_after=$(cpu_ticks "$game_pid")
+    end_ns=$(date +%s%N)
+    rss_kib=$(resident_kib "$game_pid")
     if [ -n "$screenshot" ]; then
         import -window root "$screenshot"
     fi
@@ -58,8 +50,8 @@ measure() {
     wait "$game_pid" 2>/dev/null || true
     game_pid=
 
-    awk -v name="$name" -v ticks=$((ticks_after - ticks_before)) -v hz="$ticks_per_second" \
-        -v ns=$((end_ns - start_ns)) -v rss="$rss" 'BEGIN {
+    awk -v name="$name" -v ticks=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" \
+        -v ns=$((end_ns - start_ns)) -v rss="$rss_kib" 'BEGIN {
         wall = ns / 1e9
         printf "%s: idle for %.1f s\n", name, wall
         printf "%s: cpu: %.2f %% of one core (target < 0.3 %%)\n", name, 100 * ticks / hz / wall
@@ -67,7 +59,6 @@ measure() {
     }'
 }
 
-start_x_server
 screenshot=${SCREENSHOT:-}
 measure "options off" no "$screenshot"
 # Lines 7 and 10 of the settings file switch on "Señalar pasos" and "Estado animado".

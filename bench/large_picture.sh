@@ -9,13 +9,15 @@
 set -euo pipefail
 
 game=${1:-build/trelquin}
+
+[ -x "$game" ] || { echo "no built game at $game" >&2; exit 2; }
 command -v convert >/dev/null || { echo "convert (ImageMagick) is needed" >&2; exit 2; }
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/lib/game_on_xvfb.sh"
 
 board_width=$((12255 / 15)) # the board's client area, in pixels; no other window is as wide
 
 board_shown() {
-    local window WIDTH X Y HEIGHT SCREEN
+    local window WINDOW X Y WIDTH HEIGHT SCREEN
     for window in $(xdotool search --onlyvisible --name "^TRELQUIN MIRVANE$"); do
         eval "$(xdotool getwindowgeometry --shell "$window")"
         [ "$WIDTH" -eq "$board_width" ] && return 0
@@ -26,27 +28,29 @@ board_shown() {
 # Sets board_ms, from the click on "1" to the board, and board_kib, resident with the board up,
 # for the given line 1 of the settings file.
 measure() {
-    printf '%s\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n' "$1" >"$work/Trelquin.txt"
-    start_game
-    sleep 2.5                                 # the splash fills its bar, then the menu shows
-    window_named "^TRELQUIN MIRVANE$" >/dev/null
+    local config
+    config=$(mktemp -d "$work/config.XXXX")
+    printf '%s\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n' "$1" >"$config/Trelquin.txt"
+    start_game "$game" "$config"
+    point_in "^TRELQUIN MIRVANE$" 780 1140 2415   # the menu's square "1"
     local start_ns end_ns
     start_ns=$(date +%s%N)
-    CLICK_PAUSE=0 menu_one
+    xdotool click 1
     until board_shown; do sleep 0.005; done
     end_ns=$(date +%s%N)
-    sleep 1                                   # the board settles
-    game_running || { echo "the game ended at its start" >&2; exit 1; }
+    sleep 1                                       # the board settles
+    kill -0 "$game_pid" 2>/dev/null || { echo "the game ended at its start" >&2; exit 1; }
     board_ms=$(((end_ns - start_ns) / 1000000))
-    board_kib=$(rss_kib)
-    [ -n "$1" ] && [ -n "${SCREENSHOT:-}" ] && import -window root "$SCREENSHOT"
+    board_kib=$(resident_kib "$game_pid")
+    if [ -n "$1" ] && [ -n "${SCREENSHOT:-}" ]; then
+        import -window root "$SCREENSHOT"
+    fi
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true
 }
 
 picture=$work/photo.jpg
 convert -size 8000x6000 plasma:fractal -quality 90 "$picture"
-start_x_server
 measure "$picture"
 with_ms=$board_ms with_kib=$board_kib
 measure ""

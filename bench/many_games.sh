@@ -6,37 +6,27 @@
 # JUEGO"), and prints the resident memory after the first game and after the last. Needs Xvfb
 # and xdotool.
 #   bench/many_games.sh [path to trelquin]    (default build/trelquin; build it yourself first)
-# Environment: GAMES (100), CLICK_PAUSE (0.25 s after each click), SCREENSHOT (a PNG path:
-# what the screen showed at the end, to check the games were played).
+# Environment: GAMES (100), SCREENSHOT (a PNG path: what the screen showed at the end, to
+# check the games were played).
 set -euo pipefail
 
 game=${1:-build/trelquin}
 games=${GAMES:-100}
-export CLICK_PAUSE=${CLICK_PAUSE:-0.25}
-source "$(dirname "$0")/x_session.sh"
 
-letter_box() { click_in "^TRELQUIN MIRVANE$" 590 480 5295; }
-board_ok() { click_in "^TRELQUIN MIRVANE$" 2277 487 5295; }
+[ -x "$game" ] || { echo "no built game at $game" >&2; exit 2; }
+source "$(dirname "$0")/lib/game_on_xvfb.sh"
 
-# The question box wears the program's title too: the visible window of that title that is
-# not the board, once there is one.
-question_box() {
-    local window
-    while :; do
-        for window in $(xdotool search --onlyvisible --name "^TRELQUIN MIRVANE$"); do
-            [ "$window" != "$board" ] && { echo "$window"; return; }
-        done
-        sleep 0.05
-    done
-}
+board_click() { click_in "^TRELQUIN MIRVANE$" "$@" 5295; }
 
-# "JUGAR" opens the word dialog, which confirms its word itself 300 ms later: waits until it
-# came and went.
+# "JUGAR" opens the word dialog, which confirms its word itself 300 ms later: clicks without
+# the pause after it, and waits until the dialog came and went. (A search that meets a window
+# as it goes complains about it; the polls below expect windows to go.)
 start_next_game() {
-    CLICK_PAUSE=0 board_game_button
+    point_in "^TRELQUIN MIRVANE$" 10440 4710 5295
+    xdotool click 1
     local seen=
     for _ in $(seq 60); do
-        if xdotool search --onlyvisible --name "^Tema" >/dev/null; then
+        if xdotool search --onlyvisible --name "^Tema" >/dev/null 2>&1; then
             seen=yes
         elif [ -n "$seen" ]; then
             break
@@ -45,35 +35,46 @@ start_next_game() {
     done
 }
 
+# The question box wears the program's title too: the visible window of that title that is
+# not the board, once there is one.
+question_box() {
+    local window
+    while :; do
+        for window in $(xdotool search --onlyvisible --name "^TRELQUIN MIRVANE$" 2>/dev/null); do
+            [ "$window" != "$board" ] && { echo "$window"; return; }
+        done
+        sleep 0.05
+    done
+}
+
 play_one_game() {
     start_next_game
-    letter_box
+    board_click 590 480                       # the letter box
     xdotool type '!q'                         # "!" opens the answer box, where the "Q" goes
-    sleep "$CLICK_PAUSE"                      # the permission timer enables OK
-    board_ok
+    board_click 2277 487                      # "OK", enabled by the permission timer meanwhile
     xdotool windowfocus --sync "$(question_box)" key Return # "Sí" to "¿Está seguro?"
     sleep 0.5                                 # the gallows timer shows the death
-    board_game_button                         # "NUEVO JUEGO" clears the board
-    sleep 0.5                                 # so that the next click is no double click
+    board_click 10440 4710                    # "NUEVO JUEGO" clears the board
 }
 
 # Only "Palabra automática" (line 9) is on.
-printf '\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n' >"$work/Trelquin.txt"
-start_x_server
-start_game
-sleep 2.5                                     # the splash fills its bar, then the menu shows
-menu_one
-board=$(window_named "^TRELQUIN MIRVANE$")
+mkdir -p "$work/config"
+printf '\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n' >"$work/config/Trelquin.txt"
+start_game "$game"
+click_in "^TRELQUIN MIRVANE$" 780 1140 2415   # the menu's square "1"
+board=$(xdotool search --sync --onlyvisible --name "^TRELQUIN MIRVANE$" | tail -n 1)
 start_s=$(date +%s)
 play_one_game
-after_first=$(rss_kib)
+after_first=$(resident_kib "$game_pid")
 for _ in $(seq 2 "$games"); do
     play_one_game
 done
-game_running || { echo "the game ended while playing" >&2; exit 1; }
-after_last=$(rss_kib)
+kill -0 "$game_pid" 2>/dev/null || { echo "the game ended while playing" >&2; exit 1; }
+after_last=$(resident_kib "$game_pid")
 end_s=$(date +%s)
-[ -n "${SCREENSHOT:-}" ] && import -window root "$SCREENSHOT"
+if [ -n "${SCREENSHOT:-}" ]; then
+    import -window root "$SCREENSHOT"
+fi
 
 awk -v games="$games" -v first="$after_first" -v last="$after_last" -v s=$((end_s - start_s)) 'BEGIN {
     printf "%d games in %d s\n", games, s

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a sound clip. Whatever they hold, the parser reads none past their end
 // (the sanitizer watches) and accepts only whole 16-bit frames that lie inside the bytes.
 
-#include "platform/wave_clip.h"
+#include "platform/sound_module/wave_clip.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,28 +1,26 @@
 #!/bin/sh
-# Draws the game's pictures with ImageMagick. Run it from anywhere after changing a drawing;
-# the PNG files it writes are kept in the repository next to it.
+# Draws the game's pictures with ImageMagick, and renders the icon drawn in icon.svg with
+# rsvg-convert (Debian's librsvg2-bin). Run it from anywhere after changing a drawing; the PNG
+# files it writes are kept in the repository next to it, so that building needs neither tool.
 set -eu
 cd "$(dirname "$0")"
 
 # No time stamps in the files, so that drawing again changes nothing unless a drawing changed.
+# Pictures with transparent parts are saved with their alpha channel, the others in 24 bits.
 save() {
-    convert "$@" -strip -define png:exclude-chunks=date,time "png32:$out"
+    convert "$@" -strip -define png:exclude-chunks=date,time "${format:-png32}:$out"
 }
 
 wood='#6b3a1a'
 woodLight='#8a5428'
 rope='#c8b040'
 
-# The program's icon: the gallows with a figure on a blue tile.
-out=icon.png save -size 64x64 xc:none \
-    -fill '#1b54e3' -stroke '#0d2f8a' -strokewidth 2 -draw 'roundrectangle 1,1 62,62 10,10' \
-    -fill '#60ba25' -stroke none -draw 'rectangle 8,50 56,55' \
-    -fill "$wood" -draw 'rectangle 14,8 19,50' -draw 'rectangle 14,8 44,12' \
-    -stroke "$wood" -strokewidth 3 -draw 'line 17,22 29,11' \
-    -stroke "$rope" -strokewidth 2 -draw 'line 40,12 40,19' \
-    -stroke black -strokewidth 2 -fill white -draw 'circle 40,24 40,19' \
-    -draw 'line 40,29 40,40' -draw 'line 40,32 34,37' -draw 'line 40,32 46,37' \
-    -draw 'line 40,40 35,47' -draw 'line 40,40 45,47'
+# The program's icon is drawn in icon.svg; the desktop's icon theme also wants it rendered at
+# the usual sizes, and the game wears the 64-pixel one.
+mkdir -p icons
+for size in 16 22 24 32 48 64 128 256; do
+    rsvg-convert --width "$size" --height "$size" icon.svg | out="icons/${size}x$size.png" save png:-
+done
 
 # The splash logo: a gallows on a hill at dusk; the pale strip at the bottom carries the title.
 out=logo.png save -size 249x233 gradient:'#3f6fc4-#f3c98b' \
@@ -75,3 +73,11 @@ out=speaker_off.png speaker -stroke '#e01010' -strokewidth 2 -draw 'line 1,15 19
 out=swap.png save -size 27x27 xc:none \
     -fill none -stroke '#1b54e3' -strokewidth 3 -draw 'line 8,9 8,24' -draw 'line 19,3 19,18' \
     -stroke none -fill '#1b54e3' -draw 'polygon 2,10 14,10 8,2' -draw 'polygon 13,17 25,17 19,25'
+
+# The designer's go and refresh pictures: drawings on white inside a grey one-pixel edge.
+button33() {
+    format=png24 save -size 33x33 xc:white -fill none -stroke '#646464' -strokewidth 1 -draw 'rectangle 0,0 32,32' "$@"
+}
+out=go.png button33 -fill black -stroke none -draw 'polygon 11,8 25,16 11,24'
+out=refresh.png button33 -fill none -stroke black -strokewidth 3 -draw "$(arc 16 16 9 9 20 300)" \
+    -fill black -stroke none -draw 'polygon 22,4 25,11 17,12'

@@ -1,3 +1,5 @@
+#include "build_settings.h"
+#include "platform/raw_picture.h"
 #include "program.h"
 #include "startup/frmInicio.h"
 
@@ -10,8 +12,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     QApplication::setApplicationName("Trelquin Mirvane");
+    QApplication::setApplicationVersion(ProgramVersion);
+    // The desktop finds the menu entry, and with it the name and icon, by this name. No display
+    // name is set: Qt would append it to every window's title ("TECLADO: — Trelquin Mirvane").
+    QGuiApplication::setDesktopFileName(DesktopFileName);
     // Message boxes wear the program's icon as its windows do.
-    QApplication::setWindowIcon(QIcon(":/icon.png"));
+    QApplication::setWindowIcon(QPixmap::fromImage(rawPicture(":/icon.argb32")));
     // The program ends when its last window unloads, not when the last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
 

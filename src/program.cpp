@@ -2,10 +2,11 @@
 
 #include "build_settings.h"
 #include "controls/fonts.h"
-#include "platform/audio_sink_player.h"
+#include "platform/deferred_player.h"
 #include "platform/help_site.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 Services Services::desktop()
@@ -13,13 +14,15 @@ Services Services::desktop()
     Services services;
     services.messages = std::make_unique<DesktopMessageBoxes>();
     services.random = std::make_unique<SystemRandom>();
-    services.sound = std::make_unique<AudioSinkPlayer>();
+    services.sound = std::make_unique<DeferredPlayer>(
+        findSoundModule(QCoreApplication::applicationDirPath(), InstalledSoundModuleFolder));
     services.network = std::make_unique<InterfaceNetworkTest>();
     services.browser = std::make_unique<DesktopBrowser>();
     services.about = std::make_unique<DesktopAboutBox>();
     services.settingsPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                             + "/Trelquin.txt";
     services.helpSite = findHelpSite(ConfiguredHelpSite, InstalledHelpFolder, SourceHelpFolder);
+    services.homeFolder = QDir::homePath();
     services.quit = [] { QCoreApplication::quit(); };
     return services;
 }

@@ -29,6 +29,8 @@ struct Services {
     QString settingsPath;
     // The folder or web address at whose root the help page lies.
     QUrl helpSite;
+    // The folder that the picture browser opens when no other is remembered.
+    QString homeFolder;
     std::function<void()> quit;
 
     static Services desktop();
@@ -60,6 +62,7 @@ public:
     AboutBox& about() const { return *m_services.about; }
     const QString& settingsPath() const { return m_services.settingsPath; }
     const QUrl& helpSite() const { return m_services.helpSite; }
+    const QString& homeFolder() const { return m_services.homeFolder; }
     KeyboardLink& keyboard() { return m_keyboard; }
 
     template <class F>

@@ -9,6 +9,11 @@ struct CellFlags {
     bool transparentCells = false;
     bool whiteLetters = false;
     bool whiteLines = false;
+
+    static CellFlags of(const basVariables& vars)
+    {
+        return {.transparentCells = vars.TransparentCells, .whiteLetters = vars.WhiteLetters, .whiteLines = vars.WhiteLines};
+    }
 };
 
 // How one letter cell looks: its fill (seen only while the cell is opaque; a transparent cell

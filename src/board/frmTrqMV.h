@@ -144,6 +144,9 @@ public:
     void enterTheme(const QString& theme);
     // A dialog that disabled the board has closed: the board takes input and the focus again.
     void takeFocusBack();
+    // The board becomes the active window, unless it cannot take the focus: a dialog keeps it
+    // disabled, or it is not shown. Then nothing happens.
+    void takeFocusWhenAble();
     // The next key typed goes to the letter box.
     void focusLetterBox();
     // The current player's name on the banner, and how many play in its tooltips.
@@ -152,6 +155,7 @@ public:
     void showBackground(const QImage& picture);
     // The keyboard window has closed: "Mostrar teclado" opens it again.
     void offerKeyboard();
+    const QImage& background() const { return client()->picture(); }
 
     // What the board's captions say about the game.
     QString triedCharacters() const { return txtAlfa->caption(); }

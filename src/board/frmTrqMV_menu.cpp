@@ -1,13 +1,13 @@
 #include "board/frmTrqMV.h"
 
 #include "build_settings.h"
+#include "designer/frmDiseno.h"
 #include "platform/help_site.h"
 #include "program.h"
 #include "startup/frmMenu.h"
 #include "startup/frmNames.h"
 
 // The menu's commands, and the board's tabs and buttons that do what a menu command does.
-// The designer's comes with it; until then it does nothing.
 
 namespace {
 
@@ -45,12 +45,13 @@ void frmTrqMV::mnuMenuBack_Click()
 {
     Program& game = program();
     game.switchWindows([this, &game] {
-        // While the flag is up the board closes without its question and the keyboard window
-        // closes without touching the board; the menu's load lowers it again.
+        // While the flag is up the board closes without its question, and the keyboard window
+        // and the designer close without touching the board; the menu's load lowers it again.
         game.vars.BackToMenu = true;
         unload();
         game.keyboard().unloadWindow();
-        // The designer closes here too.
+        if (frmDiseno* designer = game.loadedForm<frmDiseno>())
+            designer->unload();
         game.form<frmMenu>()->show();
     });
 }
@@ -81,7 +82,14 @@ void frmTrqMV::mnuNames_Click()
     names->activateWindow();
 }
 
-void frmTrqMV::mnuMenuColors_Click() {}
+void frmTrqMV::mnuMenuColors_Click()
+{
+    // Loaded when it is not open; when it is, it only comes to the front as it stands.
+    frmDiseno* designer = program().form<frmDiseno>();
+    designer->show();
+    designer->raise();
+    designer->activateWindow();
+}
 
 void frmTrqMV::mnuHelpAyuda_Click()
 {

@@ -28,6 +28,12 @@ void frmTrqMV::takeFocusBack()
     activateWindow();
 }
 
+void frmTrqMV::takeFocusWhenAble()
+{
+    if (isEnabled() && isVisible())
+        activateWindow();
+}
+
 void frmTrqMV::focusLetterBox()
 {
     txtLetter->setFocus();

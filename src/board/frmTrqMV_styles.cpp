@@ -31,11 +31,7 @@ QString nextStatus(const QString& caption, bool animated)
 void frmTrqMV::tmrDiseño_Timer()
 {
     const auto& vars = program().vars;
-    const CellFlags flags{
-        .transparentCells = vars.TransparentCells,
-        .whiteLetters = vars.WhiteLetters,
-        .whiteLines = vars.WhiteLines,
-    };
+    const CellFlags flags = CellFlags::of(vars);
     // Hidden cells too, so that a cell revealed later shows the style at once.
     for (int i = 1; i <= LetterCells; ++i) {
         const CellLook look = cellLook(vars.DesignStyle, flags, i, CellSurface::Board);

@@ -108,6 +108,13 @@ void CheckBox::mouseMoveEvent(QMouseEvent* event)
     emit MouseMove();
 }
 
+ToggleButton::ToggleButton(QWidget* parent, const QString& name, Twips place, const QString& caption)
+    : PushButton(parent, name, place, caption)
+{
+    setCheckable(true);
+    connect(this, &QPushButton::toggled, this, &ToggleButton::Click);
+}
+
 OptionButton::OptionButton(QWidget* parent, const QString& name, Twips place, const QString& caption)
     : PushButton(parent, name, place, caption)
 {

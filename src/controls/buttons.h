@@ -58,6 +58,20 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 
+// A check box drawn as a push button, which stays down while ticked; its Click runs whenever
+// its tick alters, by the player or by code.
+class ToggleButton : public PushButton {
+    Q_OBJECT
+public:
+    ToggleButton(QWidget* parent, const QString& name, Twips place, const QString& caption);
+
+    bool value() const { return isChecked(); }
+    void setValue(bool ticked) { setChecked(ticked); }
+
+signals:
+    void Click();
+};
+
 // One of a group of push-style option buttons; its Click runs when it becomes the chosen one.
 class OptionButton : public PushButton {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "controls/fonts.h"
+#include "platform/raw_picture.h"
 #include "program.h"
 #include "startup/frmMenu.h"
 
@@ -35,7 +36,7 @@ frmInicio::frmInicio(Program& program)
     ImageLogo = new QLabel(area);
     ImageLogo->setObjectName("ImageLogo");
     ImageLogo->setGeometry(Twips{0, 0, 3735, 3495}.toPixels());
-    ImageLogo->setPixmap(QPixmap(":/logo.png"));
+    ImageLogo->setPixmap(QPixmap::fromImage(rawPicture(":/logo.argb32")));
     ImageLogo->setScaledContents(true);
 
     Label1 = title(area, "Label1", {120, 3180, 3255, 255}, "TRELQUIN MIRVANE", 12);
@@ -54,6 +55,9 @@ frmInicio::frmInicio(Program& program)
 
     Timer1 = new Timer(this, "Timer1", 75, true);
     connect(Timer1, &Timer::tick, this, &frmInicio::Timer1_Timer);
+    // The sound player loads its libraries at the first tick, when the splash is on screen and
+    // only waits: any sooner, they would hold back its first paint.
+    connect(Timer1, &Timer::tick, this, [&program] { program.sound().prepare(); }, Qt::SingleShotConnection);
 }
 
 void frmInicio::Form_Load()

@@ -24,6 +24,13 @@ inline constexpr std::array<Flag basVariables::*, 7> FlagLines{
     &basVariables::ShowSteps,        &basVariables::SoundsOn,     &basVariables::AutoWord,
     &basVariables::AnimatedStatus};
 
+// Whether a text can be stored as one line of the file. A path may hold a line break on
+// Linux; stored, it would shift every later line, so that a file name could set the options.
+inline bool fitsOnOneLine(const QString& text)
+{
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
 // The file's lines without their line ends (CR LF, LF or a lone CR), at most the first 11, each
 // cut at SettingsLineLimit. A line that is no UTF-8 is read as Windows-1252. Nothing
 // when the file cannot be read: it is missing, or it is, or links to, anything but a regular file.

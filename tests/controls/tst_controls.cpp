@@ -4,6 +4,7 @@
 #include "controls/keycodes.h"
 #include "controls/label.h"
 #include "controls/line.h"
+#include "controls/picture.h"
 #include "controls/properties.h"
 #include "controls/shape.h"
 #include "controls/textbox.h"
@@ -30,6 +31,7 @@ struct PaintedControls {
     Line* line = new Line(&window, "line", QLine(0, 1800, 1500, 1800), 2);
     PushButton* button = new PushButton(&window, "button", {0, 2100, 1500, 600}, "OK");
     TextBox* box = new TextBox(&window, "box", {0, 3000, 1500, 600});
+    Picture* picture = new Picture(&window, "picture", {0, 3900, 1500, 600});
 };
 
 // Sets a property of one control, to the value it already has or to a new one.
@@ -89,6 +91,25 @@ public:
     int lostFocus = 0;
 };
 
+// Sets a box's value from code as the row asks, and compares the Clicks that it ran.
+template <class Box>
+void compareClicksOfSettingTheValue(const QString& caption)
+{
+    QFETCH(bool, ticked);
+    QFETCH(bool, value);
+    QFETCH(bool, enabled);
+    QFETCH(int, clicks);
+    Box box(nullptr, "box", {0, 0, 1500, 600}, caption);
+    box.setValue(ticked);
+    box.setEnabled(enabled);
+    QSignalSpy spy(&box, &Box::Click);
+
+    box.setValue(value);
+
+    QCOMPARE(spy.count(), clicks);
+    QCOMPARE(box.value(), value);
+}
+
 }
 
 Q_DECLARE_METATYPE(PropertySetter)
@@ -111,6 +132,10 @@ private slots:
     void disabledWindowIgnoresItsCloseBox();
     void checkBoxValueRunsClickOnlyWhenAltered_data();
     void checkBoxValueRunsClickOnlyWhenAltered();
+    void toggleButtonValueRunsClickOnlyWhenAltered_data();
+    void toggleButtonValueRunsClickOnlyWhenAltered();
+    void pictureClickNeedsTheReleaseOnIt();
+    void pictureIsStretchedToItsSize();
     void textBoxKeyPressFiltersTypedKeys_data();
     void textBoxKeyPressFiltersTypedKeys();
     void textBoxEditingKeysSkipKeyPress();
@@ -155,6 +180,14 @@ void TestControls::unchangedValueRepaintsNothing_data()
     });
     QTest::newRow("text box back colour") << PropertySetter([](PaintedControls& c, bool altered) {
         c.box->setBackColor(pick(altered, c.box->backColor()));
+    });
+    QTest::newRow("picture border") << PropertySetter([](PaintedControls& c, bool altered) {
+        c.picture->setBorder(altered != c.picture->hasBorder());
+    });
+    QTest::newRow("picture, a copy of the one shown") << PropertySetter([](PaintedControls& c, bool altered) {
+        QImage other(4, 4, QImage::Format_RGB32);
+        other.fill(Colors::HoverGreen);
+        c.picture->setPicture(altered ? other : QImage(c.picture->picture()));
     });
 }
 
@@ -349,19 +382,54 @@ void TestControls::checkBoxValueRunsClickOnlyWhenAltered_data()
 void TestControls::checkBoxValueRunsClickOnlyWhenAltered()
 {
     // Code that sets a box runs its Click at once, enabled or not, but only on a change.
-    QFETCH(bool, ticked);
-    QFETCH(bool, value);
-    QFETCH(bool, enabled);
-    QFETCH(int, clicks);
-    CheckBox box(nullptr, "box", {0, 0, 1500, 600}, "VISIBLE");
-    box.setValue(ticked);
-    box.setEnabled(enabled);
-    QSignalSpy spy(&box, &CheckBox::Click);
+    compareClicksOfSettingTheValue<CheckBox>("VISIBLE");
+}
 
-    box.setValue(value);
+void TestControls::toggleButtonValueRunsClickOnlyWhenAltered_data()
+{
+    checkBoxValueRunsClickOnlyWhenAltered_data();
+}
 
-    QCOMPARE(spy.count(), clicks);
-    QCOMPARE(box.value(), value);
+void TestControls::toggleButtonValueRunsClickOnlyWhenAltered()
+{
+    // A box with a push button's look follows the same rule.
+    compareClicksOfSettingTheValue<ToggleButton>("FONDOS OPACOS");
+}
+
+void TestControls::pictureClickNeedsTheReleaseOnIt()
+{
+    // A press on a picture is its MouseDown; only a release on it as well is a Click.
+    QWidget window;
+    auto* picture = new Picture(&window, "cmdGo", {0, 0, 495, 495});
+    window.resize(200, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy downs(picture, &Picture::MouseDown);
+    QSignalSpy clicks(picture, &Picture::Click);
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, picture->geometry().center());
+    QCOMPARE(downs.count(), 1);
+    QCOMPARE(clicks.count(), 1);
+
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, picture->geometry().center());
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(150, 150));
+    QCOMPARE(downs.count(), 2);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestControls::pictureIsStretchedToItsSize()
+{
+    // A picture fills its control whatever its own size: a 2 x 1 picture shows both halves.
+    Picture control(nullptr, "Image1", {0, 0, 1500, 600});
+    QImage picture(2, 1, QImage::Format_RGB32);
+    picture.setPixelColor(0, 0, Colors::Black);
+    picture.setPixelColor(1, 0, Colors::White);
+    control.setPicture(picture);
+
+    const QImage shown = control.grab().toImage();
+
+    QCOMPARE(shown.pixelColor(5, shown.height() - 5), Colors::Black);
+    QCOMPARE(shown.pixelColor(shown.width() - 5, 5), Colors::White);
 }
 
 void TestControls::textBoxKeyPressFiltersTypedKeys_data()

@@ -1,10 +1,16 @@
-#include "platform/audio_sink_player.h"
+#include "build_settings.h"
+#include "platform/deferred_player.h"
 #include "platform/sound_clips.h"
-#include "platform/wave_clip.h"
+#include "platform/sound_module/audio_sink_player.h"
+#include "platform/sound_module/wave_clip.h"
 
 #include <QAudioDevice>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMediaDevices>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -95,7 +101,10 @@ private slots:
     void parserReadsPlainPcm();
     void parserRefusesWhatItCannotPlay_data();
     void parserRefusesWhatItCannotPlay();
+    void playerHoldsTheThreadForTheClip_data();
     void playerHoldsTheThreadForTheClip();
+    void gameFindsItsSoundModule();
+    void gameWithoutItsSoundModuleIsSilent();
 };
 
 void tst_Sound::gameClips_data()
@@ -209,28 +218,68 @@ void tst_Sound::parserRefusesWhatItCannotPlay()
     QVERIFY(!parseWaveClip(GuardedBytes(file).view()));
 }
 
+void tst_Sound::playerHoldsTheThreadForTheClip_data()
+{
+    QTest::addColumn<bool>("fromTheModule");
+    QTest::newRow("the player") << false;
+    QTest::newRow("the game's, from its module") << true;
+}
+
 void tst_Sound::playerHoldsTheThreadForTheClip()
 {
     // A clip plays to its end before play() returns, and nothing is dispatched meanwhile: a
     // timer that came due during the clip ticks only afterwards.
+    QFETCH(bool, fromTheModule);
     if (QMediaDevices::defaultAudioOutput().isNull())
         QSKIP("No sound server answers here");
     const QByteArray wave = loadClip(SoundClip::Miss);
     const auto length = parseWaveClip(wave)->duration();
-    AudioSinkPlayer player;
+    const std::unique_ptr<SoundPlayer> player = fromTheModule
+        ? std::unique_ptr<SoundPlayer>(std::make_unique<DeferredPlayer>(BUILT_SOUND_MODULE))
+        : std::make_unique<AudioSinkPlayer>();
     // A server may take a while to wake its device for the first clip after a silence.
-    player.play(SoundClip::Miss, wave);
+    player->play(SoundClip::Miss, wave);
     bool ticked = false;
     QTimer::singleShot(0, [&] { ticked = true; });
 
     QElapsedTimer clock;
     clock.start();
-    player.play(SoundClip::Miss, wave);
+    player->play(SoundClip::Miss, wave);
     const std::chrono::milliseconds took(clock.elapsed());
 
     QVERIFY2(took >= length - 20ms && took <= length + 500ms, qPrintable(QString::number(took.count())));
     QVERIFY(!ticked);
     QTRY_VERIFY(ticked);
+}
+
+void tst_Sound::gameFindsItsSoundModule()
+{
+    // The game in its build folder loads the module built beside it, even when one is
+    // installed; the installed game, with none beside it, the installed one.
+    QTemporaryDir root;
+    const QString installed = root.filePath("lib/trelquin");
+    QVERIFY(QDir().mkpath(installed));
+    QFile installedModule(QDir(installed).filePath(SoundModuleName));
+    QVERIFY(installedModule.open(QIODevice::WriteOnly));
+
+    const QString built = findSoundModule(BUILT_PROGRAM_FOLDER, installed);
+    QCOMPARE(built, QString(BUILT_SOUND_MODULE));
+    QVERIFY(loadSoundModule(built));
+    QCOMPARE(findSoundModule(root.filePath("bin"), installed), installedModule.fileName());
+}
+
+void tst_Sound::gameWithoutItsSoundModuleIsSilent()
+{
+    // Without its module the game skips every clip, and says why once, not at every clip.
+    QTemporaryDir root;
+    DeferredPlayer player(root.filePath(SoundModuleName));
+    const QRegularExpression why("plays no sound");
+    QTest::ignoreMessage(QtWarningMsg, why);
+    QTest::failOnWarning(why);
+
+    player.prepare();
+    player.play(SoundClip::Miss, loadClip(SoundClip::Miss));
+    player.play(SoundClip::Hit, loadClip(SoundClip::Hit));
 }
 
 QTEST_GUILESS_MAIN(tst_Sound)

@@ -2,6 +2,8 @@
 
 #include "startup/frmInicio.h"
 
+#include <QDir>
+
 TestProgram::TestProgram()
 {
     Services services;
@@ -25,6 +27,8 @@ TestProgram::TestProgram()
     services.about = std::move(fakeAbout);
     services.settingsPath = folder.filePath("Trelquin.txt");
     services.helpSite = HelpSite;
+    services.homeFolder = folder.filePath("home");
+    QDir().mkpath(services.homeFolder);
     services.quit = [this] { ++quitCalls; };
     program = std::make_unique<Program>(std::move(services));
 }

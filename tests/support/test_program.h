@@ -8,7 +8,8 @@
 #include <memory>
 
 // A fresh program for one test: fake message boxes, random numbers, network, browser and
-// about box, and a settings file in a folder of its own that disappears with the fixture.
+// about box, and a settings file and a home folder in a folder of its own that disappears
+// with the fixture.
 struct TestProgram {
     TestProgram();
 
@@ -29,6 +30,7 @@ struct TestProgram {
     void giveDefaultNames();
 
     QString settingsPath() const { return program->settingsPath(); }
+    QString homeFolder() const { return program->homeFolder(); }
     basVariables& vars() { return program->vars; }
     basWords& words() { return program->words; }
 };

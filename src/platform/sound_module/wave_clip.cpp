@@ -1,4 +1,4 @@
-#include "platform/wave_clip.h"
+#include "platform/sound_module/wave_clip.h"
 
 #include <QtEndian>
 

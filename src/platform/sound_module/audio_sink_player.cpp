@@ -1,6 +1,6 @@
-#include "platform/audio_sink_player.h"
+#include "platform/sound_module/audio_sink_player.h"
 
-#include "platform/wave_clip.h"
+#include "platform/sound_module/wave_clip.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
