@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for the game, builds it, and either starts it or runs every test.
-#   ./game.sh play   install what is missing, build, start the game
+#   ./game.sh play   install what is missing, build the game alone, start it
 #   ./game.sh test   install what is missing, build, run every test; then again in a build with
 #                    assertions, AddressSanitizer and UndefinedBehaviorSanitizer, where any
 #                    report fails the test that shows it
@@ -25,12 +25,12 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build FOLDER CMAKE-OPTIONS...
+# build FOLDER TARGET CMAKE-OPTIONS...   (the target "all" is everything)
 build() {
-    local folder=$1
-    shift
+    local folder=$1 target=$2
+    shift 2
     cmake -S . -B "$folder" "$@"
-    cmake --build "$folder" --parallel "$(nproc)"
+    cmake --build "$folder" --parallel "$(nproc)" --target "$target"
 }
 
 run_tests() {
@@ -40,13 +40,13 @@ run_tests() {
 case "${1:-}" in
     play)
         install_missing_packages "${packages[@]}"
-        build build -DCMAKE_BUILD_TYPE=Release
-        exec build/trelquin ;;
+        build build trelquin -DCMAKE_BUILD_TYPE=Release
+        exec build/bin/trelquin ;;
     test)
         install_missing_packages "${packages[@]}" "${test_packages[@]}"
-        build build -DCMAKE_BUILD_TYPE=Release
+        build build all -DCMAKE_BUILD_TYPE=Release
         run_tests build
-        build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTRELQUIN_SANITIZE=ON
+        build build-sanitize all -DCMAKE_BUILD_TYPE=Debug -DTRELQUIN_SANITIZE=ON
         run_tests build-sanitize ;;
     *)
         echo "usage: $0 play|test" >&2
