@@ -7,8 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# dpkg-dev gives the build Debian's hardening flags.
 packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
-          fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils)
+          fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils dpkg-dev)
 # The tests also judge the installed menu entry and metadata with the desktop's own validators.
 test_packages=(desktop-file-utils appstream)
 
