@@ -7,11 +7,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# dpkg-dev gives the build Debian's hardening flags.
+# dpkg-dev gives the build Debian's hardening flags, and with file the package's dependencies.
 packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
-          fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils dpkg-dev)
-# The tests also judge the installed menu entry and metadata with the desktop's own validators.
-test_packages=(desktop-file-utils appstream)
+          fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils dpkg-dev file)
+# The tests also judge the installed menu entry and metadata with the desktop's own validators,
+# and the package with lintian; they start the installed game on an X server of their own.
+test_packages=(desktop-file-utils appstream lintian xvfb xdotool)
 
 install_missing_packages() {
     local missing=()
