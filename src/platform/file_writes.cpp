@@ -2,11 +2,13 @@
 
 #include "platform/regular_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +23,13 @@ constexpr int CopyNameLetterCount = 6;
 QString copyNamePrefix(const QFileInfo& target)
 {
     return '.' + target.fileName() + ".saving-";
+}
+
+bool isCopyName(const QString& name, const QString& prefix)
+{
+    return name.size() == prefix.size() + CopyNameLetterCount && name.startsWith(prefix)
+           && std::all_of(name.begin() + prefix.size(), name.end(),
+                          [](QChar c) { return CopyNameLetters.contains(c); });
 }
 
 // An open file's descriptor, closed when it goes.
@@ -103,4 +112,14 @@ bool overwriteFile(const QString& target, QByteArrayView content, const InPlaceC
     // as an open for writing usually does, the file would hold nothing until the write.
     return file.isOpen() && writeAll(calls.write, file.fd(), content) && calls.cut(file.fd(), content.size()) == 0
            && calls.sync(file.fd()) == 0;
+}
+
+void removeLeftoverCopies(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString prefix = copyNamePrefix(info);
+    const QDateTime aMinuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo& entry : info.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (isCopyName(entry.fileName(), prefix) && entry.lastModified() < aMinuteAgo)
+            QFile::remove(entry.filePath());
 }

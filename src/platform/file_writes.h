@@ -32,3 +32,7 @@ Replacement replaceFile(const QString& target, QByteArrayView content);
 // the new one's start followed by the old one's rest: never less than the shorter of the two.
 // False on failure.
 bool overwriteFile(const QString& target, QByteArrayView content, const InPlaceCalls& calls = {});
+
+// Removes the copies of replaceFile's naming beside target that are more than a minute old,
+// which a stopped program left behind; a younger one may be another running program's save.
+void removeLeftoverCopies(const QString& target);

@@ -134,6 +134,12 @@ bool writeSettingsFile(const QString& path, const QByteArray& content)
     return replaced == Replacement::Done;
 }
 
+void removeLeftoverSaves(const QString& path)
+{
+    if (const std::optional<QString> target = writeTarget(path))
+        removeLeftoverCopies(*target);
+}
+
 QByteArray settingsContent(basVariables& vars)
 {
     vars.ConfLine[3] = QString::number(vars.DesignStyle);

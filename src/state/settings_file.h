@@ -43,6 +43,10 @@ std::optional<QStringList> readSettingsLines(const QString& path);
 // old file as it was. False on failure.
 bool writeSettingsFile(const QString& path, const QByteArray& content);
 
+// Removes what writes that were stopped part-way left beside the file: their copies of the
+// settings, once they are more than a minute old.
+void removeLeftoverSaves(const QString& path);
+
 // The shared variables' settings as the file holds them; ConfLine 3 to 11 take their lines on
 // the way, as they carry them between the file and the variables.
 QByteArray settingsContent(basVariables& vars);
