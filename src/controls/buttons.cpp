@@ -30,15 +30,15 @@ QPalette sharedCopy(const QPalette& palette)
     return copy;
 }
 
-// The old toolkit's focus mark: a rectangle of alternate dots inside the face, in the caption's
-// colour, which every button of the game keeps legible on its face.
+// A classic desktop button's focus mark: a rectangle of alternate dots inside the face, clear of
+// a sunken border, in the caption's colour, which every button of the game keeps legible on its face.
 void drawFocusMark(QPainter& painter, const QRect& face, const QColor& caption)
 {
     QPen dots(caption, 0);
     dots.setDashPattern({1, 1});
     painter.setPen(dots);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(face.adjusted(2, 2, -3, -3));
+    painter.drawRect(face.adjusted(3, 3, -4, -4));
 }
 
 }

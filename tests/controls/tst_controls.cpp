@@ -423,9 +423,9 @@ void TestControls::chosenAndFocusedShowOnEveryColour_data()
     QTest::newRow("chosen on white") << Colors::White << Colors::Black << false << 2 << 3;
     QTest::newRow("chosen on green") << RGB(0, 255, 0) << Colors::Black << false << 2 << 3;
     QTest::newRow("chosen on black") << Colors::Black << Colors::White << false << 2 << 3;
-    QTest::newRow("focused on blue") << Colors::NormalBlue << Colors::White << true << 4 << 4;
-    QTest::newRow("focused on white") << Colors::White << Colors::Black << true << 4 << 4;
-    QTest::newRow("focused on black") << Colors::Black << Colors::White << true << 4 << 4;
+    QTest::newRow("focused on blue") << Colors::NormalBlue << Colors::White << true << 4 << 5;
+    QTest::newRow("focused on white") << Colors::White << Colors::Black << true << 4 << 5;
+    QTest::newRow("focused on black") << Colors::Black << Colors::White << true << 4 << 5;
 }
 
 void TestControls::chosenAndFocusedShowOnEveryColour()
