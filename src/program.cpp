@@ -4,6 +4,7 @@
 #include "controls/fonts.h"
 #include "platform/deferred_player.h"
 #include "platform/help_site.h"
+#include "state/settings_file.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +35,8 @@ Program::Program(Services services)
     }})
 {
     Fonts::installSubstitutes();
+    // At start-up, before the main window's load first reads the settings.
+    removeLeftoverSaves(m_services.settingsPath);
 }
 
 Program::~Program()

@@ -93,12 +93,14 @@ void frmTrqMV::mnuMenuColors_Click()
 
 void frmTrqMV::mnuHelpAyuda_Click()
 {
-    if (!program().network().isNetworkAlive()) {
+    const QUrl& site = program().helpSite();
+    // Only a help site on the web needs the network; the page installed with the game opens offline.
+    if (!site.isLocalFile() && !program().network().isNetworkAlive()) {
         program().messages().information(this, "Se requiere una conexión a Internet, intente más tarde.");
         return;
     }
     // The browser reports nothing back: a page that does not open fails silently.
-    program().browser().open(helpPage(program().helpSite()));
+    program().browser().open(helpPage(site));
 }
 
 void frmTrqMV::mnuHelpAbout_Click()

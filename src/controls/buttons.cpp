@@ -5,22 +5,40 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 
 // Fusion caches a button's bevel under its palette's identity, and every freshly built button
 // wears a palette of its own, equal to earlier ones or not: so each dialog built for a game
 // added its bevels to the cache until the cache was full. Painted with one shared copy of each
-// distinct palette, later buttons reuse the bevels that earlier ones cached.
+// distinct palette, later buttons reuse the bevels that earlier ones cached. The colour group
+// that the button's state chose is no part of that identity, nor of the palettes' equality, so
+// the copy takes it from the palette it stands for.
 QPalette sharedCopy(const QPalette& palette)
 {
     static QList<QPalette> worn;
-    for (const QPalette& known : worn) {
-        if (known == palette)
-            return known;
+    const auto known = std::find(worn.cbegin(), worn.cend(), palette);
+    if (known == worn.cend()) {
+        worn.append(palette);
+        return palette;
     }
-    worn.append(palette);
-    return palette;
+    QPalette copy = *known;
+    copy.setCurrentColorGroup(palette.currentColorGroup());
+    return copy;
+}
+
+// A classic desktop button's focus mark: a rectangle of alternate dots inside the face, clear of
+// a sunken border, in the caption's colour, which every button of the game keeps legible on its face.
+void drawFocusMark(QPainter& painter, const QRect& face, const QColor& caption)
+{
+    QPen dots(caption, 0);
+    dots.setDashPattern({1, 1});
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(face.adjusted(3, 3, -4, -4));
 }
 
 }
@@ -63,12 +81,21 @@ void PushButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     option.palette = sharedCopy(option.palette);
+    // Fusion marks the focus in its frame, where the face below would cover it.
+    const bool focused = option.state & QStyle::State_HasFocus;
+    option.state &= ~QStyle::State_HasFocus;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     // Fusion pales the face of a coloured button; the game's buttons wear their colour exactly,
-    // inside the style's frame, and a pressed or chosen button a shade darker.
-    const QColor face = option.palette.button().color();
-    const bool down = option.state & (QStyle::State_Sunken | QStyle::State_On);
-    painter.fillRect(rect().adjusted(2, 2, -2, -2), down ? face.darker(110) : face);
+    // inside the style's frame. A pressed, chosen or ticked button sinks in, which shows on any
+    // colour, black included.
+    const QRect face = rect().adjusted(2, 2, -2, -2);
+    const QBrush faceColor = option.palette.button();
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        qDrawWinButton(&painter, face, option.palette, true, &faceColor);
+    else
+        painter.fillRect(face, faceColor);
+    if (focused)
+        drawFocusMark(painter, face, option.palette.buttonText().color());
     painter.drawControl(QStyle::CE_PushButtonLabel, option);
 }
 

@@ -80,6 +80,8 @@ void frmDiseno::refreshFolder()
         markFailedFolder();
         return;
     }
+    // A refresh of the home folder itself moves the folder list nowhere, so no Change read the files.
+    File1->setFolder(Dir1->folder());
     vars.BrowseFolder = Dir1->folder();
     cmdGo->setBorder(false);
 }

@@ -1,11 +1,11 @@
 #include "state/settings_file.h"
 
+#include "platform/file_writes.h"
 #include "platform/regular_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -126,20 +126,18 @@ bool writeSettingsFile(const QString& path, const QByteArray& content)
     const std::optional<QString> target = writeTarget(path);
     if (!target)
         return false;
-    QSaveFile file(*target);
+    const Replacement replaced = replaceFile(*target, content);
     // A folder that takes no new file, while the file in it may be written, gets the file
     // written in place, without the atomic replace.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    // Unbuffered, so that a short write (a full disk) shows in the count: commit() alone misses
-    // a failure of the flush it makes while closing, and would put a cut-short file in place.
-    const bool written = file.write(content) == content.size();
-    if (!written)
-        file.cancelWriting();
-    // Committed even so: that drops the temporary file of a failed write, while a save file
-    // destroyed uncommitted would try to remove the file that it writes in place.
-    return file.commit() && written;
+    if (replaced == Replacement::FolderRefused)
+        return overwriteFile(*target, content);
+    return replaced == Replacement::Done;
+}
+
+void removeLeftoverSaves(const QString& path)
+{
+    if (const std::optional<QString> target = writeTarget(path))
+        removeLeftoverCopies(*target);
 }
 
 QByteArray settingsContent(basVariables& vars)

@@ -39,8 +39,13 @@ std::optional<QStringList> readSettingsLines(const QString& path);
 // Puts the content in the file's place in one step, creating its folder when needed. Only a
 // regular file is replaced, through the links that lead to it, or a new one made where nothing
 // is; anything else at path fails untouched. A folder that takes no new file gets the file in
-// it written in place; every other failure leaves the old file as it was. False on failure.
+// it written in place, in an order that no stop leaves empty; every other failure leaves the
+// old file as it was. False on failure.
 bool writeSettingsFile(const QString& path, const QByteArray& content);
+
+// Removes what writes that were stopped part-way left beside the file: their copies of the
+// settings, once they are more than a minute old.
+void removeLeftoverSaves(const QString& path);
 
 // The shared variables' settings as the file holds them; ConfLine 3 to 11 take their lines on
 // the way, as they carry them between the file and the variables.

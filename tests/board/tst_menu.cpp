@@ -145,30 +145,40 @@ void TestMenu::themeBar()
 
 void TestMenu::help_data()
 {
+    const QUrl shipped = QUrl::fromLocalFile("/usr/share/trelquin/help");
+    QTest::addColumn<QUrl>("site");
     QTest::addColumn<bool>("networkUp");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QList<QUrl>>("opened");
 
-    QTest::newRow("no network: a notice and no browser") << false << QStringList{NoNetwork} << QList<QUrl>{};
+    QTest::newRow("no network: a notice and no browser")
+        << TestProgram::HelpSite << false << QStringList{NoNetwork} << QList<QUrl>{};
     QTest::newRow("a network: the help page at the site's root")
-        << true << QStringList{} << QList<QUrl>{QUrl("https://ayuda.example.org/trelquin/trqen-mv-help.html")};
+        << TestProgram::HelpSite << true << QStringList{}
+        << QList<QUrl>{QUrl("https://ayuda.example.org/trelquin/trqen-mv-help.html")};
+    QTest::newRow("no network: the page shipped with the game opens all the same")
+        << shipped << false << QStringList{}
+        << QList<QUrl>{QUrl::fromLocalFile("/usr/share/trelquin/help/trqen-mv-help.html")};
 }
 
 void TestMenu::help()
 {
-    // "Ver la Ayuda" asks for a network first, then opens the help page in the browser.
+    // "Ver la Ayuda" asks for a network before it opens a page on the web, then opens the help
+    // page in the browser.
+    QFETCH(QUrl, site);
     QFETCH(bool, networkUp);
     QFETCH(QStringList, messages);
     QFETCH(QList<QUrl>, opened);
-    BoardGame game;
-    game.test.network->alive = networkUp;
+    TestProgram test(site);
+    test.network->alive = networkUp;
+    frmTrqMV* board = test.program->form<frmTrqMV>();
 
-    game.board->mnuHelpAyuda->trigger();
+    board->mnuHelpAyuda->trigger();
 
-    QCOMPARE(game.test.messages->texts(), messages);
-    for (const FakeMessageBoxes::Shown& box : game.test.messages->shown)
+    QCOMPARE(test.messages->texts(), messages);
+    for (const FakeMessageBoxes::Shown& box : test.messages->shown)
         QCOMPARE(box.kind, QString("information"));
-    QCOMPARE(game.test.browser->opened, opened);
+    QCOMPARE(test.browser->opened, opened);
 }
 
 void TestMenu::aboutBox()

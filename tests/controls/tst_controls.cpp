@@ -1,5 +1,6 @@
 #include "controls/buttons.h"
 #include "controls/colors.h"
+#include "controls/fonts.h"
 #include "controls/form.h"
 #include "controls/keycodes.h"
 #include "controls/label.h"
@@ -91,6 +92,62 @@ public:
     int lostFocus = 0;
 };
 
+// A button in the colours and font of one of the game's buttons; an invalid colour leaves the
+// style's own.
+PushButton* gameButton(QWidget* window, const QColor& face, const QColor& caption, double points)
+{
+    auto* button = new OptionButton(window, "button", {0, 0, 2295, 435}, "NORMAL");
+    button->setAutoExclusive(false);
+    if (face.isValid())
+        button->setBackColor(face);
+    if (caption.isValid())
+        button->setForeColor(caption);
+    button->setFont(Fonts::rounded(points));
+    return button;
+}
+
+// The colour of a button's caption as painted: of the pixels inside its face, the one least
+// like the face.
+QColor paintedCaption(QWidget* button, const QColor& face)
+{
+    const QImage look = button->grab().toImage();
+    const auto unlikeness = [&face](const QColor& seen) {
+        return qAbs(seen.red() - face.red()) + qAbs(seen.green() - face.green()) + qAbs(seen.blue() - face.blue());
+    };
+    QColor caption = face;
+    for (int y = 6; y < look.height() - 6; ++y) {
+        for (int x = 6; x < look.width() - 6; ++x) {
+            const QColor seen = look.pixelColor(x, y);
+            if (unlikeness(seen) > unlikeness(caption))
+                caption = seen;
+        }
+    }
+    return caption;
+}
+
+// Whether two looks of a button differ all along its top and left sides within a band of
+// insets: of every two neighbouring places along each side, one differs somewhere in the band.
+bool differAlongTopAndLeft(const QImage& one, const QImage& other, int from, int to)
+{
+    const auto differs = [&](int along, bool top) {
+        for (int inset = from; inset <= to; ++inset) {
+            const QPoint place = top ? QPoint(along, inset) : QPoint(inset, along);
+            if (one.pixel(place) != other.pixel(place))
+                return true;
+        }
+        return false;
+    };
+    for (int x = to + 1; x + 1 < one.width() - to - 1; ++x) {
+        if (!differs(x, true) && !differs(x + 1, true))
+            return false;
+    }
+    for (int y = to + 1; y + 1 < one.height() - to - 1; ++y) {
+        if (!differs(y, false) && !differs(y + 1, false))
+            return false;
+    }
+    return true;
+}
+
 // Sets a box's value from code as the row asks, and compares the Clicks that it ran.
 template <class Box>
 void compareClicksOfSettingTheValue(const QString& caption)
@@ -126,6 +183,10 @@ private slots:
     void okButtonValueRunsClickWhileDisabled();
     void enterPressesTheFocusedButton();
     void alikeButtonsShareTheirBevels();
+    void captionWearsTheButtonsOwnState_data();
+    void captionWearsTheButtonsOwnState();
+    void chosenAndFocusedShowOnEveryColour_data();
+    void chosenAndFocusedShowOnEveryColour();
     void windowsShareOneIcon();
     void windowDeletedWhileItsTextBoxHasTheFocus();
     void disabledWindowIgnoresItsCloseBox_data();
@@ -317,6 +378,81 @@ void TestControls::alikeButtonsShareTheirBevels()
     QCOMPARE(keys[2], keys[0]);
     QCOMPARE(keys[3], keys[1]);
     QVERIFY(keys[0] != keys[1]);
+}
+
+void TestControls::captionWearsTheButtonsOwnState_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("caption");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("the board's OK, enabled after a disabled one: a white caption")
+        << Colors::NormalBlue << Colors::White << 15.75 << true;
+    QTest::newRow("the designer's box, disabled after an enabled one: a grey caption")
+        << QColor() << QColor() << 8.25 << false;
+}
+
+void TestControls::captionWearsTheButtonsOwnState()
+{
+    // Alike buttons share the palette they paint with, but each paints its caption in the
+    // colours of its own state, whichever state painted first.
+    QFETCH(QColor, face);
+    QFETCH(QColor, caption);
+    QFETCH(double, points);
+    QFETCH(bool, enabled);
+    QWidget window;
+    PushButton* before = gameButton(&window, face, caption, points);
+    PushButton* button = gameButton(&window, face, caption, points);
+    before->setEnabled(!enabled);
+    button->setEnabled(enabled);
+    before->grab();
+
+    const QPalette::ColorGroup state = enabled ? QPalette::Active : QPalette::Disabled;
+    QCOMPARE(paintedCaption(button, button->backColor()), button->palette().color(state, QPalette::ButtonText));
+}
+
+void TestControls::chosenAndFocusedShowOnEveryColour_data()
+{
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("caption");
+    QTest::addColumn<bool>("focus");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    // A chosen button sinks in at its border; the focus mark lies inside that border.
+    QTest::newRow("chosen on blue") << Colors::NormalBlue << Colors::White << false << 2 << 3;
+    QTest::newRow("chosen on white") << Colors::White << Colors::Black << false << 2 << 3;
+    QTest::newRow("chosen on green") << RGB(0, 255, 0) << Colors::Black << false << 2 << 3;
+    QTest::newRow("chosen on black") << Colors::Black << Colors::White << false << 2 << 3;
+    QTest::newRow("focused on blue") << Colors::NormalBlue << Colors::White << true << 4 << 5;
+    QTest::newRow("focused on white") << Colors::White << Colors::Black << true << 4 << 5;
+    QTest::newRow("focused on black") << Colors::Black << Colors::White << true << 4 << 5;
+}
+
+void TestControls::chosenAndFocusedShowOnEveryColour()
+{
+    // A chosen option or a ticked box sinks in, and the button with the focus shows its mark,
+    // on any colour.
+    QFETCH(QColor, face);
+    QFETCH(QColor, caption);
+    QFETCH(bool, focus);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QWidget window;
+    PushButton* button = gameButton(&window, face, caption, 12);
+    PushButton* other = gameButton(&window, face, caption, 12);
+    other->move(0, button->height());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    const QImage plain = button->grab().toImage();
+
+    if (focus)
+        button->setFocus();
+    else
+        button->setChecked(true);
+
+    QVERIFY(differAlongTopAndLeft(button->grab().toImage(), plain, from, to));
 }
 
 void TestControls::windowsShareOneIcon()

@@ -87,6 +87,7 @@ private slots:
     void go();
     void failureMarkLastsUntilASuccessfulGo();
     void pressedBorderGoesWithAGoOrAFailure();
+    void refreshReadsTheFolderAgain_data();
     void refreshReadsTheFolderAgain();
     void refreshOfTheHomeFolderStaysInRefresh();
     void refreshOfAFolderThatHasGone();
@@ -241,21 +242,31 @@ void TestPictureBrowser::pressedBorderGoesWithAGoOrAFailure()
     QCOMPARE(designer->goMode(), GoMode::Refresh);
 }
 
+void TestPictureBrowser::refreshReadsTheFolderAgain_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<GoMode>("mode");
+    QTest::newRow("a folder in the home: the bar's alterations leave go") << "~/fotos" << GoMode::Go;
+    QTest::newRow("the home folder: nothing alters, the button stays in refresh") << "~" << GoMode::Refresh;
+}
+
 void TestPictureBrowser::refreshReadsTheFolderAgain()
 {
-    // A refresh moves the lists to the home folder and back: they read afresh, and the bar's alterations leave go.
+    // A refresh lists a picture copied into the folder since it was read, the home folder's too.
+    QFETCH(QString, folder);
+    QFETCH(GoMode, mode);
     DesignerFixture fixture;
-    const QString fotos = fixture.folder("fotos");
-    writePicture(fotos + "/playa.jpg", Sand);
+    const QString shown = underHome(fixture.home(), folder);
+    writePicture(shown + "/playa.jpg", Sand);
     frmDiseno* designer = fixture.open();
-    fixture.goTo(fotos);
-    writePicture(fotos + "/cielo.jpg", Sky);
+    fixture.goTo(shown);
+    writePicture(shown + "/cielo.jpg", Sky);
     QCOMPARE(designer->File1->count(), 1);
 
     designer->cmdGo_Click();
 
-    compareFolder(fixture, fotos);
-    compareAddress(designer, {fotos, GoMode::Go, false});
+    compareFolder(fixture, shown);
+    compareAddress(designer, {shown, mode, false});
     QCOMPARE(designer->File1->count(), 2);
 }
 

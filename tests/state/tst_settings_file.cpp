@@ -2,6 +2,7 @@
 #include "support/settings_file_helpers.h"
 #include "support/test_program.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QTest>
 
@@ -54,6 +55,7 @@ private slots:
     void failedWrite_data();
     void failedWrite();
     void LoadThemeNamesWritesEachTime();
+    void leftoverCopiesGoAtStart();
     void readLines_data();
     void readLines();
     void unreadableFile_data();
@@ -203,6 +205,28 @@ void TestSettingsFile::LoadThemeNamesWritesEachTime()
         fixture.words().LoadThemeNames();
         QVERIFY(fileContent(fixture.settingsPath()).endsWith("\r\n12\r\n"));
     }
+}
+
+void TestSettingsFile::leftoverCopiesGoAtStart()
+{
+    // A copy that a stopped save left beside the settings goes at the next start once it is a
+    // minute old; a younger one, which another running game may be saving, stays, and so does
+    // every file of the player's.
+    QTemporaryDir folder;
+    const QDateTime twoMinutesAgo = QDateTime::currentDateTime().addSecs(-120);
+    for (const QString name : {"Trelquin.txt", ".Trelquin.txt.saving-a1B2c3", ".Trelquin.txt.saving-Zz9Yy8",
+                               "Trelquin.txt.backup", ".Trelquin.txt.saving-mine"}) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (name != ".Trelquin.txt.saving-Zz9Yy8")
+            QVERIFY(file.setFileTime(twoMinutesAgo, QFileDevice::FileModificationTime));
+    }
+    Services services;
+    services.settingsPath = folder.filePath("Trelquin.txt");
+    const Program program(std::move(services));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{".Trelquin.txt.saving-Zz9Yy8", ".Trelquin.txt.saving-mine", "Trelquin.txt",
+                          "Trelquin.txt.backup"}));
 }
 
 void TestSettingsFile::readLines_data()

@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-TestProgram::TestProgram()
+TestProgram::TestProgram(const QUrl& helpSite)
 {
     Services services;
     auto fakeMessages = std::make_unique<FakeMessageBoxes>();
@@ -26,7 +26,7 @@ TestProgram::TestProgram()
     services.browser = std::move(fakeBrowser);
     services.about = std::move(fakeAbout);
     services.settingsPath = folder.filePath("Trelquin.txt");
-    services.helpSite = HelpSite;
+    services.helpSite = helpSite;
     services.homeFolder = folder.filePath("home");
     QDir().mkpath(services.homeFolder);
     services.quit = [this] { ++quitCalls; };

@@ -9,11 +9,11 @@
 
 // A fresh program for one test: fake message boxes, random numbers, network, browser and
 // about box, and a settings file and a home folder in a folder of its own that disappears
-// with the fixture.
+// with the fixture. The help lies on a web site unless the test names another.
 struct TestProgram {
-    TestProgram();
-
     inline static const QUrl HelpSite{"https://ayuda.example.org/trelquin"};
+
+    explicit TestProgram(const QUrl& helpSite = HelpSite);
 
     QTemporaryDir folder;
     FakeMessageBoxes* messages;
