@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 
 #include <xcb/xcb.h>
 
@@ -189,7 +190,7 @@ bool PrivateDesktop::startWindowManager()
     const QString home = m_home.path();
     QDir().mkpath(home + "/config");
     QDir().mkpath(home + "/cache");
-    m_windowManager = spawn({"openbox", "--sm-disable"},
+    m_windowManager = spawn({"openbox", "--sm-disable", "--startup", "touch " + startedMark()},
                             environmentChanges() + QStringList{"XDG_CONFIG_HOME=" + home + "/config",
                                                                "XDG_CACHE_HOME=" + home + "/cache"});
     if (m_windowManager < 0) {
@@ -201,11 +202,11 @@ bool PrivateDesktop::startWindowManager()
 
 bool PrivateDesktop::waitForWindowManager()
 {
-    // A window manager names its check window on the root once it has taken the screen over.
+    // Openbox runs its start-up command once it manages the screen and its windows.
     bool ended = false;
     const bool managing = waitFor([this, &ended] {
         ended = hasExited(m_windowManager);
-        return ended || !windowsOf(m_root, "_NET_SUPPORTING_WM_CHECK").isEmpty();
+        return ended || QFileInfo::exists(startedMark());
     });
     if (ended) {
         m_windowManager = -1;
@@ -231,6 +232,11 @@ void PrivateDesktop::stop(pid_t& pid)
         std::this_thread::sleep_for(PollInterval);
     }
     pid = -1;
+}
+
+QString PrivateDesktop::startedMark() const
+{
+    return m_home.filePath("started");
 }
 
 QStringList PrivateDesktop::environmentChanges() const

@@ -62,6 +62,8 @@ private:
     bool startServer();
     bool startWindowManager();
     bool waitForWindowManager();
+    // The file that the window manager makes once it has started.
+    QString startedMark() const;
     bool runXdotool(const QStringList& arguments) const;
     QList<quint32> windowsOf(quint32 window, const char* property) const;
     quint32 atom(const char* name) const;
