@@ -1,5 +1,6 @@
 #include "board/frmTrqMV.h"
 
+#include "controls/focus.h"
 #include "program.h"
 
 void frmTrqMV::startGame()
@@ -25,18 +26,17 @@ void frmTrqMV::enterTheme(const QString& theme)
 void frmTrqMV::takeFocusBack()
 {
     setEnabled(true);
-    activateWindow();
+    giveFocus(this);
 }
 
 void frmTrqMV::takeFocusWhenAble()
 {
-    if (isEnabled() && isVisible())
-        activateWindow();
+    giveFocus(this);
 }
 
 void frmTrqMV::focusLetterBox()
 {
-    txtLetter->setFocus();
+    giveFocus(txtLetter);
 }
 
 void frmTrqMV::showCurrentPlayer()

@@ -1,0 +1,14 @@
+#include "board/keyboard_place.h"
+
+#include <algorithm>
+
+QRect KeyboardPlace::besideBoard(const QRect& boardFrame, QSize keyboardFrame, const QRect& screenArea)
+{
+    const int onTheRight = boardFrame.left() + boardFrame.width() + Gap;
+    const int onTheLeft = boardFrame.left() - Gap - keyboardFrame.width();
+    const int atTheEdge = screenArea.left() + screenArea.width() - keyboardFrame.width();
+    const int left = onTheRight <= atTheEdge ? onTheRight : onTheLeft >= screenArea.left() ? onTheLeft : atTheEdge;
+    const int lowest = screenArea.top() + screenArea.height() - keyboardFrame.height();
+    const int top = std::max(screenArea.top(), std::min(boardFrame.top() + BelowBoardTop, lowest));
+    return QRect(QPoint(left, top), keyboardFrame);
+}
