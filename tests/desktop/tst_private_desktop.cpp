@@ -4,19 +4,13 @@
 
 // The desktop that the window-manager tests stand on: what they read of it must be what the
 // window manager did.
-class TestPrivateDesktop : public QObject {
+class TestPrivateDesktop : public DesktopTest {
     Q_OBJECT
 public:
-    explicit TestPrivateDesktop(const PrivateDesktop& desktop)
-        : m_desktop(desktop)
-    {
-    }
+    using DesktopTest::DesktopTest;
 
 private slots:
     void windowIsManaged();
-
-private:
-    const PrivateDesktop& m_desktop;
 };
 
 void TestPrivateDesktop::windowIsManaged()

@@ -5,9 +5,21 @@
 #include <QApplication>
 #include <QTest>
 
-// The main of a Qt Test class whose tests need a window manager: the class runs on a private
-// desktop of the given screen size, which its constructor takes. Without that desktop no test
-// can tell anything, so the run fails at once.
+// A Qt Test class whose tests need a window manager: it runs on the private desktop that
+// runOnPrivateDesktop hands it.
+class DesktopTest : public QObject {
+public:
+    explicit DesktopTest(const PrivateDesktop& desktop)
+        : m_desktop(desktop)
+    {
+    }
+
+protected:
+    const PrivateDesktop& m_desktop;
+};
+
+// The main of a DesktopTest class: its tests run on a private desktop of the given screen size.
+// Without that desktop no test can tell anything, so the run fails at once.
 template <class TestClass>
 int runOnPrivateDesktop(int argc, char* argv[], QSize screen)
 {

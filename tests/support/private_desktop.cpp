@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -306,18 +307,21 @@ quint32 PrivateDesktop::transientFor(quint32 window) const
     return windowsOf(window, "WM_TRANSIENT_FOR").value(0);
 }
 
-QRect PrivateDesktop::frameGeometry(quint32 window) const
+QRect PrivateDesktop::geometry(quint32 window) const
 {
-    const auto geometry = owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    const auto size = owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
     const auto origin = owned(xcb_translate_coordinates_reply(
         m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
-    if (!geometry || !origin)
+    if (!size || !origin)
         return {};
+    return QRect(origin->dst_x, origin->dst_y, size->width, size->height);
+}
+
+QRect PrivateDesktop::frameGeometry(quint32 window) const
+{
     // Left, right, top, bottom, as the window manager publishes them.
     const QList<quint32> frame = windowsOf(window, "_NET_FRAME_EXTENTS");
-    const int left = frame.value(0), right = frame.value(1), top = frame.value(2), bottom = frame.value(3);
-    return QRect(origin->dst_x - left, origin->dst_y - top, geometry->width + left + right,
-                 geometry->height + top + bottom);
+    return geometry(window).marginsAdded(QMargins(frame.value(0), frame.value(2), frame.value(1), frame.value(3)));
 }
 
 bool PrivateDesktop::runXdotool(const QStringList& arguments) const
@@ -329,7 +333,13 @@ bool PrivateDesktop::runXdotool(const QStringList& arguments) const
 
 bool PrivateDesktop::click(QPoint onScreen) const
 {
+    m_sinceClick.start();
     return runXdotool({"mousemove", QString::number(onScreen.x()), QString::number(onScreen.y()), "click", "1"});
+}
+
+qint64 PrivateDesktop::millisecondsSinceClick() const
+{
+    return m_sinceClick.isValid() ? m_sinceClick.elapsed() : std::numeric_limits<qint64>::max();
 }
 
 bool PrivateDesktop::pressKey(const QString& keyName) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -47,12 +48,17 @@ public:
     bool isAbove(quint32 upper, quint32 lower) const;
     bool isMinimised(quint32 window) const;
     quint32 transientFor(quint32 window) const;
+    // The window's place and size on the screen, without the frame around it.
+    QRect geometry(quint32 window) const;
     // The window's frame on the screen: the window with the border and title bar around it.
     QRect frameGeometry(quint32 window) const;
 
     // Real input, as a player gives it, through the X server's test extension (xdotool); each
     // returns once xdotool has sent it, so a test waits for its effect. False when xdotool failed.
     bool click(QPoint onScreen) const;
+    // Since the last click; a program takes a click soon after another at the same place for
+    // a double click.
+    qint64 millisecondsSinceClick() const;
     // A key by its X name: "Return", "b", "7".
     bool pressKey(const QString& keyName) const;
     // What a pager does with a window: the window manager minimises it.
@@ -75,6 +81,7 @@ private:
     QString m_error;
     pid_t m_server = -1;
     pid_t m_windowManager = -1;
+    mutable QElapsedTimer m_sinceClick;
     xcb_connection_t* m_connection = nullptr;
     quint32 m_root = 0;
 };

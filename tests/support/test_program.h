@@ -11,7 +11,11 @@
 // about box, and a settings file and a home folder in a folder of its own that disappears
 // with the fixture.
 struct TestProgram {
-    TestProgram();
+    // The message boxes: fakes that script the answers, or the desktop's own, for what a box
+    // does to the windows around it; messages is null with those.
+    enum class Boxes { Fake, Desktop };
+
+    explicit TestProgram(Boxes boxes = Boxes::Fake);
 
     inline static const QUrl HelpSite{"https://ayuda.example.org/trelquin"};
 
