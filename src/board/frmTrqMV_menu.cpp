@@ -79,7 +79,7 @@ void frmTrqMV::mnuNames_Click()
 {
     setEnabled(false);
     frmNames* names = program().form<frmNames>();
-    names->stayAbove(this);
+    openDialog(names);
     names->bringToFront();
 }
 

@@ -29,9 +29,19 @@ void frmTrqMV::takeFocusBack()
     giveFocus(this);
 }
 
+void frmTrqMV::openDialog(Form* dialog)
+{
+    dialog->stayAbove(this);
+    m_openDialog = dialog;
+}
+
 void frmTrqMV::takeFocusWhenAble()
 {
-    giveFocus(this);
+    // The desktop would otherwise activate the disabled board, which takes no keys.
+    if (!isEnabled() && m_openDialog)
+        giveFocus(m_openDialog);
+    else
+        giveFocus(this);
 }
 
 void frmTrqMV::focusLetterBox()

@@ -17,6 +17,8 @@ private slots:
     void dialogStaysAboveTheDisabledBoard();
     void showingBringsAMinimisedWindowBack_data();
     void showingBringsAMinimisedWindowBack();
+    void closingTheDesignerHandsTheFocusOn_data();
+    void closingTheDesignerHandsTheFocusOn();
     void keyAfterTheRepeatNoticeReachesTheKeyboard();
     void enterAfterAnEndOnTheKeyboardPressesNuevoJuego_data();
     void enterAfterAnEndOnTheKeyboardPressesNuevoJuego();
@@ -93,6 +95,42 @@ void TestWindowManager::showingBringsAMinimisedWindowBack()
     QVERIFY(game.becomesActive(window));
     QVERIFY(!m_desktop.isMinimised(window->winId()));
     QVERIFY(m_desktop.isAbove(window->winId(), game.board->winId()));
+}
+
+void TestWindowManager::closingTheDesignerHandsTheFocusOn_data()
+{
+    QTest::addColumn<bool>("namesOpen");
+    QTest::newRow("to the board") << false;
+    QTest::newRow("to the names dialog while it holds the board disabled") << true;
+}
+
+void TestWindowManager::closingTheDesignerHandsTheFocusOn()
+{
+    // The designer's close makes the board the active window; while the names dialog holds the
+    // board disabled, the names dialog, where the keys are of use.
+    QFETCH(bool, namesOpen);
+    DesktopGame game(m_desktop);
+    QVERIFY(game.showBoard());
+    QVERIFY(game.choose("mnuOptions", game.board->mnuMenuColors));
+    frmDiseno* designer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(designer = game.test.program->loadedForm<frmDiseno>(), DesktopGame::Timeout);
+    QVERIFY(game.becomesActive(designer));
+    QWidget* handedTo = game.board;
+    if (namesOpen) {
+        QVERIFY(game.click(game.board->txtLetter));
+        QVERIFY(game.becomesActive(game.board));
+        QVERIFY(m_desktop.pressKey("ctrl+j"));
+        QTRY_VERIFY_WITH_TIMEOUT(handedTo = game.test.program->loadedForm<frmNames>(), DesktopGame::Timeout);
+        QVERIFY(game.becomesActive(handedTo));
+        QVERIFY(m_desktop.activate(designer->winId()));
+        QVERIFY(game.becomesActive(designer));
+    }
+
+    // Openbox closes the active window on Alt+F4, as its close box does.
+    QVERIFY(m_desktop.pressKey("alt+F4"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!game.test.program->loadedForm<frmDiseno>(), DesktopGame::Timeout);
+    QVERIFY(game.becomesActive(handedTo));
 }
 
 void TestWindowManager::keyAfterTheRepeatNoticeReachesTheKeyboard()

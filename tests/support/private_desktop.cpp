@@ -351,3 +351,8 @@ bool PrivateDesktop::minimise(quint32 window) const
 {
     return runXdotool({"windowminimize", QString::number(window)});
 }
+
+bool PrivateDesktop::activate(quint32 window) const
+{
+    return runXdotool({"windowactivate", QString::number(window)});
+}

@@ -61,8 +61,9 @@ public:
     qint64 millisecondsSinceClick() const;
     // A key by its X name: "Return", "b", "7".
     bool pressKey(const QString& keyName) const;
-    // What a pager does with a window: the window manager minimises it.
+    // What a task bar does with a window: the window manager minimises it, or activates it.
     bool minimise(quint32 window) const;
+    bool activate(quint32 window) const;
 
 private:
     bool startServer();
