@@ -45,6 +45,8 @@ public:
     // Bottom to top.
     QList<quint32> stackingOrder() const;
     bool isAbove(quint32 upper, quint32 lower) const;
+    // The managed window with this title; 0 when there is none.
+    quint32 windowTitled(const QString& title) const;
     bool isMinimised(quint32 window) const;
     quint32 transientFor(quint32 window) const;
     // The window's frame on the screen: the window with the border and title bar around it.
@@ -64,6 +66,7 @@ private:
     bool waitForWindowManager();
     bool runXdotool(const QStringList& arguments) const;
     QList<quint32> windowsOf(quint32 window, const char* property) const;
+    QString titleOf(quint32 window) const;
     quint32 atom(const char* name) const;
     void stop(pid_t& pid);
 
