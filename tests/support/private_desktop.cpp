@@ -297,6 +297,29 @@ bool PrivateDesktop::isAbove(quint32 upper, quint32 lower) const
     return upperPlace >= 0 && lowerPlace >= 0 && upperPlace > lowerPlace;
 }
 
+QString PrivateDesktop::titleOf(quint32 window) const
+{
+    if (!m_connection)
+        return {};
+    const auto reply = owned(xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, false, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024),
+        nullptr));
+    if (!reply)
+        return {};
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+}
+
+quint32 PrivateDesktop::windowTitled(const QString& title) const
+{
+    for (quint32 window : windowsOf(m_root, "_NET_CLIENT_LIST")) {
+        if (titleOf(window) == title)
+            return window;
+    }
+    return 0;
+}
+
 bool PrivateDesktop::isMinimised(quint32 window) const
 {
     return windowsOf(window, "WM_STATE").value(0) == IconicState;

@@ -46,6 +46,8 @@ public:
     // Bottom to top.
     QList<quint32> stackingOrder() const;
     bool isAbove(quint32 upper, quint32 lower) const;
+    // The managed window with this title; 0 when there is none.
+    quint32 windowTitled(const QString& title) const;
     bool isMinimised(quint32 window) const;
     quint32 transientFor(quint32 window) const;
     // The window's place and size on the screen, without the frame around it.
@@ -73,6 +75,7 @@ private:
     QString startedMark() const;
     bool runXdotool(const QStringList& arguments) const;
     QList<quint32> windowsOf(quint32 window, const char* property) const;
+    QString titleOf(quint32 window) const;
     quint32 atom(const char* name) const;
     void stop(pid_t& pid);
 
