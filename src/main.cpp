@@ -1,4 +1,5 @@
 #include "build_settings.h"
+#include "platform/display_platform.h"
 #include "platform/raw_picture.h"
 #include "program.h"
 #include "startup/frmInicio.h"
@@ -9,7 +10,9 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    std::vector<char*> arguments = argumentsWithDisplayPlatform(argc, argv, qgetenv("QT_QPA_PLATFORM"));
+    int argumentCount = int(arguments.size()) - 1;
+    QApplication app(argumentCount, arguments.data());
     QApplication::setStyle("Fusion");
     QApplication::setApplicationName("Trelquin Mirvane");
     QApplication::setApplicationVersion(ProgramVersion);

@@ -1,11 +1,14 @@
 #include "board/frmKey.h"
 
 #include "board/frmTrqMV.h"
+#include "board/keyboard_place.h"
 #include "controls/colors.h"
 #include "controls/fonts.h"
 #include "controls/keycodes.h"
 #include "controls/properties.h"
 #include "program.h"
+
+#include <QScreen>
 
 namespace {
 
@@ -67,7 +70,6 @@ frmKey::frmKey(Program& program)
     setWindowTitle("TECLADO:");
     setTitleButtons(TitleButtons::CloseOnly);
     client()->setBackColor(RGB(64, 64, 64));
-    openAt(QPoint(14145, 3015));
 
     // The notice wraps onto two lines, which the rounded face's stand-in draws taller than the
     // face it stands for: the label is as tall as two of its lines, not 495 twips.
@@ -133,14 +135,19 @@ void frmKey::showUntriedKeys(const QString& tried)
 
 void frmKey::open()
 {
-    show();
-    activateWindow();
+    frmTrqMV* mainWindow = board();
+    if (!isVisible() && mainWindow) {
+        const QRect place = KeyboardPlace::besideBoard(mainWindow->frameOnScreen(), frameOnScreen().size(),
+                                                       mainWindow->screen()->availableGeometry());
+        moveFrameTo(place.topLeft());
+    }
+    bringToFront();
 }
 
 void frmKey::takeFocus()
 {
     if (isVisible())
-        activateWindow();
+        bringToFront();
 }
 
 void frmKey::Form_Load()

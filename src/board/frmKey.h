@@ -36,9 +36,10 @@ public:
     void enableAnswerKey(bool enabled);
     // Every key shows but those of the letters among the tried characters.
     void showUntriedKeys(const QString& tried);
-    // Opens at its place as the active window.
+    // Opens beside the board as the active window; shown already, it comes to the front.
     void open();
-    // The next typed key comes here; a window that is not shown has nothing to take it with.
+    // The next typed key comes here, also from a minimised window; a window that is not shown
+    // has nothing to take it with.
     void takeFocus();
 
     // Window events.

@@ -435,6 +435,7 @@ void frmTrqMV::cmdGame_Click()
         Form* dialog = program().vars.FriendsMode ? static_cast<Form*>(program().form<frmWord1>())
                                                   : static_cast<Form*>(program().form<frmWord2>());
         dialog->centerOver(this);
+        openDialog(dialog);
         dialog->show();
     } else if (cmdGame->text() == "NUEVO JUEGO") {
         cmdGame->setText("JUGAR");

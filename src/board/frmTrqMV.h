@@ -15,6 +15,7 @@
 #include "state/indexed_array.h"
 
 #include <QListWidget>
+#include <QPointer>
 
 struct BoardColors;
 struct FigureGeometry;
@@ -144,8 +145,9 @@ public:
     void enterTheme(const QString& theme);
     // A dialog that disabled the board has closed: the board takes input and the focus again.
     void takeFocusBack();
-    // The board becomes the active window, unless it cannot take the focus: a dialog keeps it
-    // disabled, or it is not shown. Then nothing happens.
+    // The board becomes the active window, unless it cannot take the focus: while a dialog
+    // keeps it disabled, that dialog becomes the active window instead; a board not shown is
+    // left alone.
     void takeFocusWhenAble();
     // The next key typed goes to the letter box.
     void focusLetterBox();
@@ -271,4 +273,9 @@ private:
     void showWin();
     void showDeath();
     void placeFigure(const FigureGeometry& figure);
+    // A word dialog or the names dialog opens over the board, which it has disabled: the
+    // dialog stays above the board, and the player is at the dialog until it closes.
+    void openDialog(Form* dialog);
+
+    QPointer<Form> m_openDialog;
 };

@@ -3,6 +3,7 @@
 #include "board/board_colors.h"
 #include "board/phrase_rules.h"
 #include "controls/colors.h"
+#include "controls/focus.h"
 #include "controls/keycodes.h"
 #include "program.h"
 
@@ -29,7 +30,7 @@ void frmTrqMV::guessCharacter()
         vars.GuessFromKeyboard = false;
     } else {
         vars.CurrentLetter = upperCased(txtLetter->text());
-        txtLetter->setFocus();
+        giveFocus(txtLetter);
     }
     // Nothing to try: backspace or Enter just before the permission timer disabled OK.
     if (vars.CurrentLetter.isEmpty())
@@ -136,9 +137,9 @@ void frmTrqMV::finishGame()
     cmdOk->setEnabled(false);
     cmdMore->setEnabled(false);
     txtLetter->setEnabled(false);
-    // A disabled window (the names dialog is open) cannot take the focus; the rest still runs.
-    if (isEnabled())
-        cmdGame->setFocus();
+    // A disabled board (the names dialog is open) takes no focus and is not activated: the
+    // player stays at the window where the game ended; the rest still runs.
+    giveFocus(cmdGame);
     program().keyboard().hideKeys();
 }
 
@@ -172,16 +173,15 @@ void frmTrqMV::cmdMore_Click()
     frmeAnswer->show();
     program().keyboard().showOverlay(true);
     lblRe->show();
-    txtWord->setFocus();
-    // Opened from the keyboard window, the board comes forward so the answer can be typed at once.
-    activateWindow();
+    // Opened from the keyboard window, the board becomes the active one: the answer is typed there.
+    giveFocus(txtWord);
 }
 
 void frmTrqMV::cmdCancel_Click()
 {
     closeAnswerStrip();
     txtLetter->setEnabled(true);
-    txtLetter->setFocus();
+    giveFocus(txtLetter);
 }
 
 void frmTrqMV::closeAnswerStrip()

@@ -2,6 +2,7 @@
 
 #include "board/phrase_rules.h"
 
+#include "controls/focus.h"
 #include "controls/keycodes.h"
 #include "program.h"
 
@@ -65,7 +66,7 @@ void frmTrqMV::txtTheme_KeyPress(int& keyAscii)
     keyAscii = KeyCodes::None;
     lblTheme->setCaption(txtTheme->text());
     txtLetter->setEnabled(true);
-    txtLetter->setFocus();
+    giveFocus(txtLetter);
     txtTheme->hide();
 }
 

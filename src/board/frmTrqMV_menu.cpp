@@ -1,6 +1,7 @@
 #include "board/frmTrqMV.h"
 
 #include "build_settings.h"
+#include "controls/focus.h"
 #include "designer/frmDiseno.h"
 #include "platform/help_site.h"
 #include "program.h"
@@ -32,7 +33,7 @@ void frmTrqMV::lblTheme_Click()
         return;
     enterTheme(lblTheme->caption());
     txtTheme->show();
-    txtTheme->setFocus();
+    giveFocus(txtTheme);
 }
 
 void frmTrqMV::mnuKeyBoard_Click()
@@ -78,17 +79,15 @@ void frmTrqMV::mnuNames_Click()
 {
     setEnabled(false);
     frmNames* names = program().form<frmNames>();
-    names->show();
-    names->activateWindow();
+    openDialog(names);
+    names->bringToFront();
 }
 
 void frmTrqMV::mnuMenuColors_Click()
 {
-    // Loaded when it is not open; when it is, it only comes to the front as it stands.
-    frmDiseno* designer = program().form<frmDiseno>();
-    designer->show();
-    designer->raise();
-    designer->activateWindow();
+    // Loaded when it is not open; when it is, it only comes to the front as it stands, also
+    // from minimised.
+    program().form<frmDiseno>()->bringToFront();
 }
 
 void frmTrqMV::mnuHelpAyuda_Click()

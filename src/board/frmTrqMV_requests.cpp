@@ -1,5 +1,6 @@
 #include "board/frmTrqMV.h"
 
+#include "controls/focus.h"
 #include "program.h"
 
 void frmTrqMV::startGame()
@@ -25,18 +26,27 @@ void frmTrqMV::enterTheme(const QString& theme)
 void frmTrqMV::takeFocusBack()
 {
     setEnabled(true);
-    activateWindow();
+    giveFocus(this);
+}
+
+void frmTrqMV::openDialog(Form* dialog)
+{
+    dialog->stayAbove(this);
+    m_openDialog = dialog;
 }
 
 void frmTrqMV::takeFocusWhenAble()
 {
-    if (isEnabled() && isVisible())
-        activateWindow();
+    // The desktop would otherwise activate the disabled board, which takes no keys.
+    if (!isEnabled() && m_openDialog)
+        giveFocus(m_openDialog);
+    else
+        giveFocus(this);
 }
 
 void frmTrqMV::focusLetterBox()
 {
-    txtLetter->setFocus();
+    giveFocus(txtLetter);
 }
 
 void frmTrqMV::showCurrentPlayer()

@@ -1,15 +1,30 @@
 #include "controls/form.h"
 
 #include "controls/colors.h"
+#include "controls/focus.h"
 #include "controls/keycodes.h"
 #include "controls/timer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+// What the desktop draws around a window that it shows; none for one not on the screen yet,
+// whose frame Qt can only guess (on X11 from the window's size alone). The window's handle asks
+// the desktop afresh, where QWidget keeps the first guess.
+QMargins shownFrame(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return window.isVisible() && handle && handle->isExposed() ? handle->frameMargins() : QMargins();
+}
+
+}
 
 ClientArea::ClientArea(QWidget* parent)
     : QWidget(parent)
@@ -101,13 +116,39 @@ void Form::setTitleButtons(TitleButtons buttons)
     setWindowIcon(programIcon);
 }
 
-void Form::openAt(QPoint twips)
+void Form::stayAbove(QWidget* owner)
 {
-    // The window takes its fixed size first: Qt places a window's frame at the point moved to
-    // only while no later sizing intervenes, and the layout would size it when it first shows.
+    // On X11 Qt names a window's transient parent only for a dialog or a tool window.
+    if (windowType() == Qt::Window)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    m_above = owner;
+}
+
+QRect Form::frameOnScreen()
+{
+    // The window takes its fixed size first; the layout would size it only when it shows.
     layout()->activate();
-    move(px(twips.x()), px(twips.y()));
+    QMargins frame = shownFrame(*this);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto window = windows.begin(); frame.isNull() && window != windows.end(); ++window)
+        frame = shownFrame(**window);
+    return geometry().marginsAdded(frame);
+}
+
+void Form::moveFrameTo(QPoint topLeft)
+{
+    // The client's place, worked out from the frame: where a window not framed yet is moved
+    // to, Qt puts its frame or its client, depending on what the window has been through.
+    const QRect frame = frameOnScreen();
+    setGeometry(geometry().translated(topLeft - frame.topLeft()));
     m_placed = true;
+}
+
+void Form::bringToFront()
+{
+    showNormal();
+    raise();
+    giveFocus(this);
 }
 
 void Form::setClientHeight(int twips)
@@ -154,9 +195,17 @@ void Form::keyPressEvent(QKeyEvent* event)
 
 void Form::showEvent(QShowEvent* event)
 {
+    // The desktop learns which window this one belongs to as it maps it, just after this event.
+    if (m_above && windowHandle())
+        windowHandle()->setTransientParent(m_above->windowHandle());
     QWidget::showEvent(event);
     if (m_placed)
         return;
+    // At its first showing, once its load has sized it.
+    if (m_fixedPlace) {
+        moveFrameTo(QPoint(px(m_fixedPlace->x()), px(m_fixedPlace->y())));
+        return;
+    }
     m_placed = true;
     const QRect area = m_owner ? m_owner->frameGeometry() : screen()->availableGeometry();
     QRect frame = frameGeometry();

@@ -3,7 +3,10 @@
 #include "controls/twips.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 
 class QMenuBar;
@@ -54,8 +57,18 @@ public:
     bool unload();
     // Opens the window centred over another one instead of centred on the screen.
     void centerOver(QWidget* owner) { m_owner = owner; }
-    // Opens the window with its top-left corner at a fixed place on the screen, in twips.
-    void openAt(QPoint twips);
+    // Keeps the window above another one, as the desktop keeps a dialog above the window it
+    // belongs to; the other window does not own it, since the program deletes every window.
+    void stayAbove(QWidget* owner);
+    // Opens the window with its frame's top-left corner at a fixed place on the screen, in twips.
+    void openAt(QPoint twips) { m_fixedPlace = twips; }
+    // The window's frame on the screen, title bar and borders included. Until the desktop has
+    // framed the window, the frame of the game's framed windows stands in for its own.
+    QRect frameOnScreen();
+    // Puts the frame's top-left corner at a point of the screen, in pixels.
+    void moveFrameTo(QPoint topLeft);
+    // Shows the window, back from minimised, above the others as the active window.
+    void bringToFront();
     // A window that sizes itself at its load.
     void setClientHeight(int twips);
     // Takes the window out of the game without its Unload, as the program's end does: its
@@ -80,5 +93,7 @@ private:
 
     ClientArea* m_client;
     QWidget* m_owner = nullptr;
+    QPointer<QWidget> m_above;
+    std::optional<QPoint> m_fixedPlace;
     bool m_placed = false;
 };

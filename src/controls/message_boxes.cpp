@@ -1,15 +1,26 @@
 #include "controls/message_boxes.h"
 
+#include "controls/focus.h"
+
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
 QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                  QMessageBox::StandardButtons buttons)
 {
+    // The box stays above the window it is shown over, which the desktop activates as the box
+    // closes; the player goes on at the window that was active before it, as with the old
+    // toolkit, whose boxes belonged to that window.
+    const QPointer<QWidget> active = QApplication::activeWindow();
     QMessageBox box(icon, ProgramTitle, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
-    return QMessageBox::StandardButton(box.exec());
+    const auto answer = QMessageBox::StandardButton(box.exec());
+    if (active)
+        giveFocus(active);
+    return answer;
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "board/frmTrqMV.h"
 #include "controls/colors.h"
+#include "controls/focus.h"
 #include "controls/fonts.h"
 #include "controls/keycodes.h"
 #include "controls/properties.h"
@@ -124,7 +125,7 @@ void frmNames::Form_Load()
     placeButtons(buttonsTop);
     m_outerHeight = buttonsTop + OuterHeightBelowButtons;
     setClientHeight(m_outerHeight - TitleAndBorders);
-    txtPlayer[1]->setFocus();
+    giveFocus(txtPlayer[1]);
 }
 
 void frmNames::placeButtons(int top)
@@ -161,7 +162,7 @@ void frmNames::txtPlayer_KeyPress(int i, int& keyAscii)
         return;
     keyAscii = KeyCodes::None;
     if (i < PlayerSlots && Visible(nameRow[i + 1])) {
-        txtPlayer[i + 1]->setFocus();
+        giveFocus(txtPlayer[i + 1]);
         return;
     }
     // A click on "ACEPTAR" takes the focus from the box before it stores, which gives an

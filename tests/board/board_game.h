@@ -9,7 +9,8 @@
 // A loaded board with players under their default names, on which games are handed over
 // as the word dialogs hand them over, and played as a player plays them.
 struct BoardGame {
-    explicit BoardGame(int players = 1)
+    explicit BoardGame(int players = 1, TestProgram::Boxes boxes = TestProgram::Boxes::Fake)
+        : test(boxes)
     {
         test.giveDefaultNames();
         auto& vars = test.vars();

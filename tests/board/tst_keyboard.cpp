@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -67,7 +68,7 @@ struct KeyboardGame : BoardGame {
 class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
-    void windowOpensAtItsPlace();
+    void windowOpensBesideTheBoard();
     void plusTabShowsOrFocusesTheKeyboard();
     void keyIsEvaluatedWhileOkIsDisabled_data();
     void keyIsEvaluatedWhileOkIsDisabled();
@@ -91,15 +92,18 @@ private slots:
     void pressedBorder();
 };
 
-void TestKeyboard::windowOpensAtItsPlace()
+void TestKeyboard::windowOpensBesideTheBoard()
 {
-    // The keyboard opens at its fixed place, not centred, with a size the player cannot change.
+    // The keyboard opens by the board, 14 pixels below its top and inside the screen, with a
+    // size the player cannot change.
     KeyboardGame game;
+    QVERIFY(game.showActive());
     QVERIFY(game.open());
     frmKey* keys = game.keys();
 
     QCOMPARE(keys->windowTitle(), QString("TECLADO:"));
-    QCOMPARE(keys->frameGeometry().topLeft(), QPoint(px(14145), px(3015)));
+    QCOMPARE(keys->frameGeometry().top(), game.board->frameGeometry().top() + 14);
+    QVERIFY(keys->screen()->availableGeometry().contains(keys->frameGeometry()));
     QCOMPARE(keys->client()->size(), QSize(px(2175), px(6735)));
     QCOMPARE(keys->minimumSize(), keys->maximumSize());
     QVERIFY(!(keys->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
@@ -133,10 +137,13 @@ void TestKeyboard::keyIsEvaluatedWhileOkIsDisabled_data()
 
 void TestKeyboard::keyIsEvaluatedWhileOkIsDisabled()
 {
-    // A key presses the disabled OK: its letter is evaluated, its key goes and the keyboard keeps the focus.
+    // A key presses the disabled OK: its letter is evaluated, its key goes and the keyboard keeps
+    // the focus, until the win gives the big button the focus and with it the board the
+    // activation, which a disabled board does not take.
     QFETCH(bool, boardEnabled);
     KeyboardGame game;
     game.handOver("PERA");
+    QVERIFY(game.showActive());
     QVERIFY(game.open());
     game.board->setEnabled(boardEnabled);
     QVERIFY(!Enabled(game.board->cmdOk));
@@ -152,6 +159,9 @@ void TestKeyboard::keyIsEvaluatedWhileOkIsDisabled()
     game.clickKeys("PRA");
     QCOMPARE(game.board->lblGame->caption(), QString("¡SALVADO!"));
     QVERIFY(!Visible(game.keys()->Frame1));
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), boardEnabled ? static_cast<QWidget*>(game.board) : game.keys());
+    QCOMPARE(game.board->cmdGame->hasFocus(), boardEnabled);
 }
 
 void TestKeyboard::digitKeysNeverHide_data()

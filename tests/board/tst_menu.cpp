@@ -169,7 +169,7 @@ void TestMenu::help()
     QFETCH(bool, networkUp);
     QFETCH(QStringList, messages);
     QFETCH(QList<QUrl>, opened);
-    TestProgram test(site);
+    TestProgram test(TestProgram::Boxes::Fake, site);
     test.network->alive = networkUp;
     frmTrqMV* board = test.program->form<frmTrqMV>();
 

@@ -23,7 +23,8 @@ struct NamesDialog {
             qFatal("the board never became the active window");
         game.board->mnuNames->trigger();
         dialog = game.test.program->loadedForm<frmNames>();
-        if (!dialog || !QTest::qWaitForWindowActive(dialog))
+        // Its own window: Qt counts a dialog as active already while the board it belongs to is.
+        if (!dialog || !QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }))
             qFatal("the names dialog never became the active window");
         return dialog;
     }

@@ -4,10 +4,10 @@
 
 #include <QDir>
 
-TestProgram::TestProgram(const QUrl& helpSite)
+TestProgram::TestProgram(Boxes boxes, const QUrl& helpSite)
 {
     Services services;
-    auto fakeMessages = std::make_unique<FakeMessageBoxes>();
+    auto fakeMessages = boxes == Boxes::Fake ? std::make_unique<FakeMessageBoxes>() : nullptr;
     auto fakeRandom = std::make_unique<ScriptedRandom>();
     auto fakeSound = std::make_unique<RecordingPlayer>();
     auto fakeNetwork = std::make_unique<FakeNetwork>();
@@ -19,7 +19,10 @@ TestProgram::TestProgram(const QUrl& helpSite)
     network = fakeNetwork.get();
     browser = fakeBrowser.get();
     about = fakeAbout.get();
-    services.messages = std::move(fakeMessages);
+    if (fakeMessages)
+        services.messages = std::move(fakeMessages);
+    else
+        services.messages = std::make_unique<DesktopMessageBoxes>();
     services.random = std::move(fakeRandom);
     services.sound = std::move(fakeSound);
     services.network = std::move(fakeNetwork);

@@ -11,9 +11,13 @@
 // about box, and a settings file and a home folder in a folder of its own that disappears
 // with the fixture. The help lies on a web site unless the test names another.
 struct TestProgram {
+    // The message boxes: fakes that script the answers, or the desktop's own, for what a box
+    // does to the windows around it; messages is null with those.
+    enum class Boxes { Fake, Desktop };
+
     inline static const QUrl HelpSite{"https://ayuda.example.org/trelquin"};
 
-    explicit TestProgram(const QUrl& helpSite = HelpSite);
+    explicit TestProgram(Boxes boxes = Boxes::Fake, const QUrl& helpSite = HelpSite);
 
     QTemporaryDir folder;
     FakeMessageBoxes* messages;

@@ -1,0 +1,12 @@
+#include "controls/focus.h"
+
+#include <QWidget>
+
+void giveFocus(QWidget* control)
+{
+    QWidget* window = control->window();
+    if (control != window)
+        control->setFocus();
+    if (control->isEnabled() && window->isVisible())
+        window->activateWindow();
+}
