@@ -7,10 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
+packages=(cmake make g++ qt6-base-dev libpulse-dev qt6-translations-l10n libgl-dev
           fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils)
-# The tests also judge the installed menu entry and metadata with the desktop's own validators.
-test_packages=(desktop-file-utils appstream)
+# The tests also judge the installed menu entry and metadata with the desktop's own validators,
+# and play sounds on a sound server of their own.
+test_packages=(desktop-file-utils appstream pulseaudio)
 
 install_missing_packages() {
     local missing=()
