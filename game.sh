@@ -7,12 +7,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
+packages=(cmake make g++ qt6-base-dev libpulse-dev qt6-translations-l10n libgl-dev
           fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils)
 # The tests also judge the installed menu entry and metadata with the desktop's own validators,
-# play the windows that need a window manager on a desktop of their own, with real input, and
-# start the game in a Wayland session.
-test_packages=(desktop-file-utils appstream xvfb openbox xdotool libxcb1-dev weston qt6-wayland)
+# play the windows that need a window manager on a desktop of their own, with real input,
+# start the game in a Wayland session, and play sounds on a sound server of their own.
+test_packages=(desktop-file-utils appstream xvfb openbox xdotool libxcb1-dev weston qt6-wayland pulseaudio)
 
 install_missing_packages() {
     local missing=()
