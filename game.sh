@@ -8,13 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # dpkg-dev gives the build Debian's hardening flags, and with file the package's dependencies.
-packages=(cmake make g++ qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev
+packages=(cmake make g++ qt6-base-dev libpulse-dev qt6-translations-l10n libgl-dev
           fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils dpkg-dev file)
 # The tests also judge the installed menu entry and metadata with the desktop's own validators
 # and the package with lintian, play the windows that need a window manager on a desktop of
-# their own, with real input, start the installed game on an X server of its own, and start
-# the game in a Wayland session.
-test_packages=(desktop-file-utils appstream lintian xvfb openbox xdotool libxcb1-dev weston qt6-wayland)
+# their own, with real input, start the installed game on an X server of its own, start the
+# game in a Wayland session, and play sounds on a sound server of their own.
+test_packages=(desktop-file-utils appstream lintian xvfb openbox xdotool libxcb1-dev weston qt6-wayland
+               pulseaudio)
 
 install_missing_packages() {
     local missing=()

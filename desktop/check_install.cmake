@@ -1,7 +1,7 @@
 # Run by CTest: installs the built game into PREFIX and checks that the desktop can use what
 # landed there, with the validators the desktop itself trusts.
 #   cmake -D BUILD_DIR=... -D PREFIX=... -D APP_ID=... -D EXECUTABLE=... -D ICON_SIZES=...
-#         -D DATADIR=... -D BINDIR=... -D SOUND_MODULE=... -P check_install.cmake
+#         -D DATADIR=... -D BINDIR=... -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -25,7 +25,6 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
 set(share ${PREFIX}/${DATADIR})
 set(expected
     ${PREFIX}/${BINDIR}/${EXECUTABLE}
-    ${PREFIX}/${SOUND_MODULE}
     ${share}/applications/${APP_ID}.desktop
     ${share}/metainfo/${APP_ID}.metainfo.xml
     ${share}/icons/hicolor/scalable/apps/${APP_ID}.svg

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a sound clip. Whatever they hold, the parser reads none past their end
 // (the sanitizer watches) and accepts only whole 16-bit frames that lie inside the bytes.
 
-#include "platform/sound_module/wave_clip.h"
+#include "platform/wave_clip.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,10 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView file(data, qsizetype(size));
     const std::optional<WaveClip> clip = parseWaveClip(file);
     if (clip) {
-        const QAudioFormat& format = clip->format;
-        const bool wellFormed = format.sampleFormat() == QAudioFormat::Int16 && format.channelCount() > 0
-            && format.sampleRate() > 0 && !clip->samples.isEmpty()
-            && clip->samples.size() % format.bytesPerFrame() == 0 && file.indexOf(clip->samples) >= 0
+        const bool wellFormed = clip->channels > 0 && clip->sampleRate > 0 && !clip->samples.isEmpty()
+            && clip->samples.size() % clip->bytesPerFrame() == 0 && file.indexOf(clip->samples) >= 0
             && clip->duration().count() >= 0;
         if (!wellFormed)
             std::abort();

@@ -2,8 +2,8 @@
 
 #include "build_settings.h"
 #include "controls/fonts.h"
-#include "platform/deferred_player.h"
 #include "platform/help_site.h"
+#include "platform/pulse_player.h"
 #include "state/settings_file.h"
 
 #include <QApplication>
@@ -15,8 +15,7 @@ Services Services::desktop()
     Services services;
     services.messages = std::make_unique<DesktopMessageBoxes>();
     services.random = std::make_unique<SystemRandom>();
-    services.sound = std::make_unique<DeferredPlayer>(
-        findSoundModule(QCoreApplication::applicationDirPath(), InstalledSoundModuleFolder));
+    services.sound = std::make_unique<PulsePlayer>();
     services.network = std::make_unique<InterfaceNetworkTest>();
     services.browser = std::make_unique<DesktopBrowser>();
     services.about = std::make_unique<DesktopAboutBox>();

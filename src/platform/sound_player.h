@@ -11,7 +11,5 @@ inline constexpr int SoundClipCount = 6;
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // Readies the player ahead of its first clip, which otherwise readies it itself.
-    virtual void prepare() {}
     virtual void play(SoundClip clip, const QByteArray& wave) = 0;
 };

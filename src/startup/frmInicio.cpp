@@ -55,9 +55,6 @@ frmInicio::frmInicio(Program& program)
 
     Timer1 = new Timer(this, "Timer1", 75, true);
     connect(Timer1, &Timer::tick, this, &frmInicio::Timer1_Timer);
-    // The sound player loads its libraries at the first tick, when the splash is on screen and
-    // only waits: any sooner, they would hold back its first paint.
-    connect(Timer1, &Timer::tick, this, [&program] { program.sound().prepare(); }, Qt::SingleShotConnection);
 }
 
 void frmInicio::Form_Load()

@@ -1,24 +1,24 @@
-#include "build_settings.h"
-#include "platform/deferred_player.h"
+#include "platform/pulse_player.h"
 #include "platform/sound_clips.h"
-#include "platform/sound_module/audio_sink_player.h"
-#include "platform/sound_module/wave_clip.h"
+#include "platform/wave_clip.h"
 
-#include <QAudioDevice>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QMediaDevices>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -89,23 +89,95 @@ private:
     qsizetype size;
 };
 
+// A sound server of the test's own: PulseAudio with a null sink alone, listening on a socket in
+// a temporary folder that also holds its files, and without a session bus. No result depends
+// on the machine's sound, and the machine's sound is left alone.
+class PrivateSoundServer {
+public:
+    // Points this process's players at the server in folder, whether one runs there or not.
+    static void pointPlayersAt(const QTemporaryDir& folder)
+    {
+        qputenv("PULSE_SERVER", "unix:" + folder.filePath("native").toUtf8());
+    }
+
+    explicit PrivateSoundServer(const QTemporaryDir& folder)
+        : m_socket(folder.filePath("native"))
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder.filePath("no-bus"));
+        for (const char* place : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString path = folder.filePath(place);
+            QDir().mkpath(path);
+            environment.insert(place, path);
+        }
+        m_process.setProcessEnvironment(environment);
+        m_process.setProgram("pulseaudio");
+        m_process.setArguments({"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                                "--realtime=no", "--high-priority=no", "--log-level=error",
+                                "-L", "module-null-sink",
+                                "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + m_socket});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        m_process.waitForStarted();
+    }
+
+    ~PrivateSoundServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    // The server listens on its socket.
+    bool answers()
+    {
+        QDeadlineTimer patience(5s);
+        while (!QFileInfo::exists(m_socket) && m_process.state() != QProcess::NotRunning && !patience.hasExpired())
+            QThread::msleep(10);
+        return QFileInfo::exists(m_socket) && m_process.state() == QProcess::Running;
+    }
+
+    pid_t pid() const { return pid_t(m_process.processId()); }
+
+private:
+    QString m_socket;
+    QProcess m_process;
+};
+
+enum class Server { Answers, StoppedBefore, StoppedMidClip, DiesMidClip };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Server)
 
 class tst_Sound : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void gameClips_data();
     void gameClips();
     void parserReadsPlainPcm_data();
     void parserReadsPlainPcm();
     void parserRefusesWhatItCannotPlay_data();
     void parserRefusesWhatItCannotPlay();
-    void playerHoldsTheThreadForTheClip_data();
-    void playerHoldsTheThreadForTheClip();
-    void gameFindsItsSoundModule();
-    void gameWithoutItsSoundModuleIsSilent();
+    void playerHoldsTheThreadForTheClipAlone_data();
+    void playerHoldsTheThreadForTheClipAlone();
+    void playerWithoutAServerIsSilent();
+    void playerSkipsWhatTheServerCannotTake_data();
+    void playerSkipsWhatTheServerCannotTake();
+
+private:
+    QTemporaryDir m_clientFolder;
 };
+
+void tst_Sound::initTestCase()
+{
+    // The players read no sound settings of the machine's.
+    QVERIFY(m_clientFolder.isValid());
+    qputenv("PULSE_CLIENTCONFIG", m_clientFolder.filePath("client.conf").toUtf8());
+    qputenv("PULSE_COOKIE", m_clientFolder.filePath("cookie").toUtf8());
+}
 
 void tst_Sound::gameClips_data()
 {
@@ -128,9 +200,8 @@ void tst_Sound::gameClips()
 
     const std::optional<WaveClip> wave = parseWaveClip(loadClip(clip));
     QVERIFY(wave);
-    QCOMPARE(wave->format.channelCount(), 2);
-    QCOMPARE(wave->format.sampleRate(), 44100);
-    QCOMPARE(wave->format.sampleFormat(), QAudioFormat::Int16);
+    QCOMPARE(wave->channels, 2);
+    QCOMPARE(wave->sampleRate, 44100);
     const double length = std::chrono::duration<double>(wave->duration()).count();
     QVERIFY2(qAbs(length - seconds) <= 0.15 * seconds, qPrintable(QString::number(length)));
 
@@ -170,9 +241,8 @@ void tst_Sound::parserReadsPlainPcm()
 
     const std::optional<WaveClip> clip = parseWaveClip(GuardedBytes(file).view());
     QVERIFY(clip);
-    QCOMPARE(clip->format.channelCount(), channels);
-    QCOMPARE(clip->format.sampleRate(), rate);
-    QCOMPARE(clip->format.sampleFormat(), QAudioFormat::Int16);
+    QCOMPARE(clip->channels, channels);
+    QCOMPARE(clip->sampleRate, rate);
     QCOMPARE(clip->samples, samples);
 }
 
@@ -218,68 +288,105 @@ void tst_Sound::parserRefusesWhatItCannotPlay()
     QVERIFY(!parseWaveClip(GuardedBytes(file).view()));
 }
 
-void tst_Sound::playerHoldsTheThreadForTheClip_data()
+void tst_Sound::playerHoldsTheThreadForTheClipAlone_data()
 {
-    QTest::addColumn<bool>("fromTheModule");
-    QTest::newRow("the player") << false;
-    QTest::newRow("the game's, from its module") << true;
+    QTest::addColumn<Server>("server");
+    QTest::newRow("a server that answers") << Server::Answers;
+    QTest::newRow("a server stopped before the clip") << Server::StoppedBefore;
+    QTest::newRow("a server stopped in the middle of the clip") << Server::StoppedMidClip;
+    QTest::newRow("a server that dies in the middle of the clip") << Server::DiesMidClip;
 }
 
-void tst_Sound::playerHoldsTheThreadForTheClip()
+void tst_Sound::playerHoldsTheThreadForTheClipAlone()
 {
-    // A clip plays to its end before play() returns, and nothing is dispatched meanwhile: a
-    // timer that came due during the clip ticks only afterwards.
-    QFETCH(bool, fromTheModule);
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        QSKIP("No sound server answers here");
+    // The clip holds the thread for its length, and nothing is dispatched meanwhile: a timer
+    // that came due ticks only afterwards. A server that stalls or dies holds it no longer,
+    // and a sink that mixed seconds of silence ahead of the clip does not hold the clip back.
+    QFETCH(Server, server);
+    const bool wholeClip = server == Server::Answers;
+    QTemporaryDir folder;
+    PrivateSoundServer soundServer(folder);
+    QVERIFY2(soundServer.answers(), "pulseaudio does not start; ./game.sh test installs it");
+    PrivateSoundServer::pointPlayersAt(folder);
     const QByteArray wave = loadClip(SoundClip::Miss);
     const auto length = parseWaveClip(wave)->duration();
-    const std::unique_ptr<SoundPlayer> player = fromTheModule
-        ? std::unique_ptr<SoundPlayer>(std::make_unique<DeferredPlayer>(BUILT_SOUND_MODULE))
-        : std::make_unique<AudioSinkPlayer>();
-    // A server may take a while to wake its device for the first clip after a silence.
-    player->play(SoundClip::Miss, wave);
+    PulsePlayer player;
+    // A clip that could not be played to its end is said to be cut short.
+    if (wholeClip)
+        QTest::failOnWarning(QRegularExpression("."));
+    else
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^A clip was cut short"));
+
+    const pid_t serverPid = soundServer.pid();
+    if (server == Server::StoppedBefore)
+        ::kill(serverPid, SIGSTOP);
+    std::thread midClip;
+    if (server == Server::StoppedMidClip || server == Server::DiesMidClip) {
+        midClip = std::thread([serverPid, length, server] {
+            std::this_thread::sleep_for(length / 2);
+            ::kill(serverPid, server == Server::DiesMidClip ? SIGKILL : SIGSTOP);
+        });
+    }
     bool ticked = false;
     QTimer::singleShot(0, [&] { ticked = true; });
-
     QElapsedTimer clock;
     clock.start();
-    player->play(SoundClip::Miss, wave);
+    player.play(SoundClip::Miss, wave);
     const std::chrono::milliseconds took(clock.elapsed());
+    if (midClip.joinable())
+        midClip.join();
 
-    QVERIFY2(took >= length - 20ms && took <= length + 500ms, qPrintable(QString::number(took.count())));
+    const auto shortest = wholeClip ? length - 20ms : 0ms;
+    QVERIFY2(took >= shortest && took <= length + 150ms, qPrintable(QString::number(took.count())));
     QVERIFY(!ticked);
     QTRY_VERIFY(ticked);
 }
 
-void tst_Sound::gameFindsItsSoundModule()
+void tst_Sound::playerWithoutAServerIsSilent()
 {
-    // The game in its build folder loads the module built beside it, even when one is
-    // installed; the installed game, with none beside it, the installed one.
-    QTemporaryDir root;
-    const QString installed = root.filePath("lib/trelquin");
-    QVERIFY(QDir().mkpath(installed));
-    QFile installedModule(QDir(installed).filePath(SoundModuleName));
-    QVERIFY(installedModule.open(QIODevice::WriteOnly));
-
-    const QString built = findSoundModule(BUILT_PROGRAM_FOLDER, installed);
-    QCOMPARE(built, QString(BUILT_SOUND_MODULE));
-    QVERIFY(loadSoundModule(built));
-    QCOMPARE(findSoundModule(root.filePath("bin"), installed), installedModule.fileName());
-}
-
-void tst_Sound::gameWithoutItsSoundModuleIsSilent()
-{
-    // Without its module the game skips every clip, and says why once, not at every clip.
-    QTemporaryDir root;
-    DeferredPlayer player(root.filePath(SoundModuleName));
+    // Without a sound server a clip is skipped at once, and the player says why once, not at
+    // every clip.
+    QTemporaryDir folder;
+    PrivateSoundServer::pointPlayersAt(folder);
+    PulsePlayer player;
     const QRegularExpression why("plays no sound");
     QTest::ignoreMessage(QtWarningMsg, why);
     QTest::failOnWarning(why);
 
-    player.prepare();
+    QElapsedTimer clock;
+    clock.start();
     player.play(SoundClip::Miss, loadClip(SoundClip::Miss));
     player.play(SoundClip::Hit, loadClip(SoundClip::Hit));
+    QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
+}
+
+void tst_Sound::playerSkipsWhatTheServerCannotTake_data()
+{
+    QTest::addColumn<QByteArray>("wave");
+    const auto silence = [](quint16 channels, quint32 rate) {
+        return riff(pcm16Format(channels, rate) + chunk("data", QByteArray(100 * channels * 2, '\0')));
+    };
+    QTest::newRow("more channels than the server mixes") << silence(33, 44100);
+    QTest::newRow("more channels than a byte counts") << silence(258, 44100);
+    QTest::newRow("a rate beyond the server's") << silence(2, 400000);
+}
+
+void tst_Sound::playerSkipsWhatTheServerCannotTake()
+{
+    // A clip whose layout the server cannot take is skipped at once and silently, as one the
+    // player cannot read: it is not taken for another layout, nor for a server at fault.
+    QFETCH(QByteArray, wave);
+    QTemporaryDir folder;
+    PrivateSoundServer soundServer(folder);
+    QVERIFY2(soundServer.answers(), "pulseaudio does not start; ./game.sh test installs it");
+    PrivateSoundServer::pointPlayersAt(folder);
+    PulsePlayer player;
+    QTest::failOnWarning(QRegularExpression("."));
+
+    QElapsedTimer clock;
+    clock.start();
+    player.play(SoundClip::Miss, wave);
+    QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(tst_Sound)

@@ -83,7 +83,6 @@ private slots:
     void splashIsABorderlessLogo();
     void splashLoadGivesDefaultNames();
     void splashTimerRunsFromTheStart();
-    void soundIsReadiedOnceTheSplashShows();
     void barFillsByFivePerTick();
     void menuShowsOnTheTwentyThirdTick();
 
@@ -141,15 +140,6 @@ void TestSplashMenu::splashTimerRunsFromTheStart()
     QCOMPARE(beforeTheFirstStep.see([splash] { return splash->ProgressBar1->value(); }), 0);
     afterIt.wait();
     QVERIFY(splash->ProgressBar1->value() > 0);
-}
-
-void TestSplashMenu::soundIsReadiedOnceTheSplashShows()
-{
-    // The sound player is readied at the splash's first tick, not while the splash is yet to paint.
-    TestProgram test;
-    test.program->form<frmInicio>()->show();
-    QVERIFY(!test.sound->prepared);
-    QTRY_VERIFY(test.sound->prepared);
 }
 
 void TestSplashMenu::barFillsByFivePerTick()

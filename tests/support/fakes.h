@@ -44,11 +44,8 @@ public:
 // A player that records the clips it was asked to play, and plays none.
 class RecordingPlayer : public SoundPlayer {
 public:
-    bool prepared = false;
     QList<SoundClip> played;
     QList<QByteArray> waves;
-
-    void prepare() override { prepared = true; }
 
     void play(SoundClip clip, const QByteArray& wave) override
     {

@@ -1,4 +1,4 @@
-#include "platform/sound_module/wave_clip.h"
+#include "platform/wave_clip.h"
 
 #include <QtEndian>
 
@@ -9,7 +9,6 @@ namespace {
 constexpr qsizetype ChunkHeaderSize = 8;  // four letters of id, then the body's size
 constexpr qsizetype PcmFormatSize = 16;
 constexpr quint16 PcmFormatTag = 1;
-constexpr int BytesPerSample = 2;
 
 struct Chunk {
     QByteArrayView id;
@@ -45,7 +44,8 @@ QByteArrayView afterChunk(QByteArrayView bytes, const Chunk& chunk)
     return bytes.sliced(qMin(paddedSize, bytes.size()));
 }
 
-std::optional<QAudioFormat> pcm16Format(QByteArrayView body)
+// The layout of 16-bit PCM samples, as a clip without its samples yet.
+std::optional<WaveClip> pcm16Layout(QByteArrayView body)
 {
     if (body.size() < PcmFormatSize)
         return std::nullopt;
@@ -54,24 +54,20 @@ std::optional<QAudioFormat> pcm16Format(QByteArrayView body)
     const quint32 sampleRate = readU32(body, 4);
     const quint16 frameSize = readU16(body, 12);
     const quint16 bitsPerSample = readU16(body, 14);
-    if (formatTag != PcmFormatTag || bitsPerSample != 8 * BytesPerSample || channels == 0
-        || frameSize != channels * BytesPerSample || sampleRate == 0
+    if (formatTag != PcmFormatTag || bitsPerSample != 8 * WaveClip::BytesPerSample || channels == 0
+        || frameSize != channels * WaveClip::BytesPerSample || sampleRate == 0
         || sampleRate > quint32(std::numeric_limits<int>::max()))
         return std::nullopt;
 
-    QAudioFormat format;
-    format.setSampleFormat(QAudioFormat::Int16);
-    format.setChannelCount(channels);
-    format.setSampleRate(int(sampleRate));
-    return format;
+    return WaveClip{.channels = channels, .sampleRate = int(sampleRate), .samples = {}};
 }
 
 }  // namespace
 
 std::chrono::microseconds WaveClip::duration() const
 {
-    const qint64 frames = samples.size() / format.bytesPerFrame();
-    return std::chrono::microseconds(frames * 1'000'000 / format.sampleRate());
+    const qint64 frames = samples.size() / bytesPerFrame();
+    return std::chrono::microseconds(frames * 1'000'000 / sampleRate);
 }
 
 std::optional<WaveClip> parseWaveClip(QByteArrayView file)
@@ -81,19 +77,20 @@ std::optional<WaveClip> parseWaveClip(QByteArrayView file)
         return std::nullopt;
 
     // Chunks other than the format and the samples (lists, cue points, ...) are passed over.
-    std::optional<QAudioFormat> format;
+    std::optional<WaveClip> clip;
     for (QByteArrayView rest = riff->body.sliced(4);;) {
         const std::optional<Chunk> chunk = frontChunk(rest);
         if (!chunk)
             return std::nullopt;
         if (chunk->id == "fmt ") {
-            format = pcm16Format(chunk->body);
-            if (!format)
+            clip = pcm16Layout(chunk->body);
+            if (!clip)
                 return std::nullopt;
         } else if (chunk->id == "data") {
-            if (!format || chunk->body.isEmpty() || chunk->body.size() % format->bytesPerFrame() != 0)
+            if (!clip || chunk->body.isEmpty() || chunk->body.size() % clip->bytesPerFrame() != 0)
                 return std::nullopt;
-            return WaveClip{*format, chunk->body.toByteArray()};
+            clip->samples = chunk->body.toByteArray();
+            return clip;
         }
         rest = afterChunk(rest, *chunk);
     }

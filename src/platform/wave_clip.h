@@ -1,17 +1,20 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <chrono>
 #include <optional>
 
-// A clip the sound service can play: interleaved 16-bit samples, whole frames only.
+// A clip the sound server can play: interleaved little-endian 16-bit samples, whole frames only.
 struct WaveClip {
-    QAudioFormat format;
+    static constexpr int BytesPerSample = 2;
+
+    int channels = 0;
+    int sampleRate = 0;
     QByteArray samples;
 
+    int bytesPerFrame() const { return channels * BytesPerSample; }
     std::chrono::microseconds duration() const;
 };
 
