@@ -27,11 +27,9 @@ QMargins shownFrame(const QWidget& window)
 }
 
 ClientArea::ClientArea(QWidget* parent)
-    : QWidget(parent)
+    : Control(parent, "client")
     , m_backColor(Colors::White)
 {
-    setObjectName("client");
-    setMouseTracking(true);
 }
 
 void ClientArea::setBackColor(const QColor& color)
@@ -54,12 +52,6 @@ void ClientArea::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), m_backColor);
     if (!m_picture.isNull())
         painter.drawImage(QPoint(0, 0), m_picture);
-}
-
-void ClientArea::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    emit MouseMove();
 }
 
 Form::Form(const QString& name, QSize clientTwips)
