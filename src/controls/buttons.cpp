@@ -11,11 +11,11 @@
 namespace {
 
 // Fusion caches a button's bevel under its palette's identity, and every freshly built button
-// wears a palette of its own, equal to earlier ones or not: so each dialog built for a game
-// added its bevels to the cache until the cache was full. Painted with one shared copy of each
-// distinct palette, later buttons reuse the bevels that earlier ones cached. The colour group
-// that the button's state chose is no part of that identity, nor of the palettes' equality, so
-// the copy takes it from the palette it stands for.
+// wears a palette of its own, equal to earlier ones or not. Painted with one shared copy of each
+// distinct palette, a button reuses the bevels cached for an equal palette before it, so the
+// dialogs that each game builds add nothing to the cache. The colour group that the button's
+// state chose is no part of that identity, nor of the palettes' equality, so the copy takes it
+// from the palette it stands for.
 QPalette sharedCopy(const QPalette& palette)
 {
     static QList<QPalette> worn;

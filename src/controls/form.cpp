@@ -102,8 +102,8 @@ void Form::setTitleButtons(TitleButtons buttons)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     // Every window wears the program's icon, one icon for all: Qt caches the pixmaps it draws
-    // from an icon under the identity of the icon's own pixmap, so an icon read afresh for each
-    // window added to that cache with every dialog that a game builds.
+    // from an icon under the identity of the icon's own pixmap, so a game's dialogs add nothing
+    // to the pixmap cache.
     static const QIcon programIcon(":/icon.png");
     setWindowIcon(programIcon);
 }
