@@ -41,7 +41,7 @@ build() {
 }
 
 run_tests() {
-    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+    (cd "$1" && ctest --output-on-failure --parallel "$(nproc)")
 }
 
 case "${1:-}" in
