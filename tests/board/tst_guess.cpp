@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "support/moment.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QTest>
@@ -353,7 +354,7 @@ void TestGuess::answerStripOpensAndCloses()
     QVERIFY(!Enabled(board->txtLetter));
     QCOMPARE(QApplication::focusWidget(), board->txtWord);
 
-    QTest::keyClicks(board->txtWord, "ANA");
+    typeKeys(board->txtWord, "ANA");
     QTest::mouseClick(board->cmdCancel, Qt::LeftButton);
 
     QVERIFY(!Visible(board->frmeAnswer));

@@ -1,6 +1,7 @@
 #include "board/board_game.h"
 #include "board/phrase_rules.h"
 #include "controls/keycodes.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,24 +12,6 @@ namespace {
 
 const QString Phrase = "SOL";
 const QString AnswerQuestion = "¿Está seguro?, morirá si se equivoca.";
-
-// Types each character as one key press: "\b" is backspace, "\r" Enter and "\x7f" the Delete
-// key, which X11 sends with that text; other characters arrive with their text, as a keyboard
-// layout that has them delivers them.
-void typeKeys(QWidget* box, const QString& keys)
-{
-    for (char32_t character : keys.toUcs4()) {
-        if (character == '\b')
-            QTest::keyClick(box, Qt::Key_Backspace);
-        else if (character == '\r')
-            QTest::keyClick(box, Qt::Key_Return);
-        else if (character == 0x7f)
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
-        else
-            QTest::sendKeyEvent(QTest::Click, box, character == ' ' ? Qt::Key_Space : Qt::Key_unknown,
-                                QString::fromUcs4(&character, 1), Qt::NoModifier);
-    }
-}
 
 }
 
@@ -244,7 +227,7 @@ void TestInput::answerBoxLimit()
     frmTrqMV* board = game.board;
     board->cmdMore_Click();
 
-    QTest::keyClicks(board->txtWord, QString(50, 'A'));
+    typeKeys(board->txtWord, QString(50, 'A'));
     QCOMPARE(board->txtWord->text(), QString(MaxPhraseLength, 'A'));
 
     board->txtWord->clear();
@@ -292,7 +275,7 @@ void TestInput::themeTextBecomesTheme()
     board->txtTheme->show();
 
     if (typed)
-        QTest::keyClicks(board->txtTheme, "Mis frutas");
+        typeKeys(board->txtTheme, "Mis frutas");
     else
         board->txtTheme->setText("Mis frutas");
 

@@ -1,6 +1,7 @@
 #include "board/board_game.h"
 #include "controls/colors.h"
 #include "startup/frmNames.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QTest>
@@ -41,12 +42,12 @@ struct NamesDialog {
         QTest::mouseMove(target, point);
     }
 
-    static void typeInto(TextBox* box, const QString& text)
+    // The player clicks into the box, selects the name there and types another over it.
+    static void retype(TextBox* box, const QString& name)
     {
         QTest::mouseClick(box, Qt::LeftButton);
         box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
+        typeKeys(box, "\b" + name);
     }
 
     bool isOpen() const { return game.test.program->loadedForm<frmNames>() != nullptr; }
@@ -279,7 +280,7 @@ void TestFrmNames::enterMovesDownOrAccepts()
     NamesDialog names(players, friends);
     names.open();
     TextBox* box = names.box(row);
-    NamesDialog::typeInto(box, "Zoe");
+    NamesDialog::retype(box, "Zoe");
 
     QTest::keyClick(box, Qt::Key_Return);
 
@@ -341,8 +342,8 @@ void TestFrmNames::acceptStoresEveryRowAndShowsTheBanner()
     vars.PlayerName[7] = "Siete";
     vars.CurrentPlayer = 2;
     frmNames* dialog = names.open();
-    NamesDialog::typeInto(names.box(1), "Ana");
-    NamesDialog::typeInto(names.box(2), "Beto");
+    NamesDialog::retype(names.box(1), "Ana");
+    NamesDialog::retype(names.box(2), "Beto");
     QTest::mouseClick(dialog->Check[1], Qt::LeftButton);
     QTest::mouseClick(dialog->Check[2], Qt::LeftButton);
     QTest::mouseClick(dialog->cmdChange, Qt::LeftButton);
@@ -364,7 +365,7 @@ void TestFrmNames::closeBoxStoresNothing()
     // The close box drops every edit and swap: the names and the banner stay as they were.
     NamesDialog names(3);
     frmNames* dialog = names.open();
-    NamesDialog::typeInto(names.box(2), "Zoe");
+    NamesDialog::retype(names.box(2), "Zoe");
     QTest::mouseClick(dialog->Check[1], Qt::LeftButton);
     QTest::mouseClick(dialog->Check[3], Qt::LeftButton);
     QTest::mouseClick(dialog->cmdChange, Qt::LeftButton);

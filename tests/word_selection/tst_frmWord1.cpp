@@ -4,6 +4,7 @@
 #include "controls/properties.h"
 #include "state/word_bank.h"
 #include "support/moment.h"
+#include "support/typing.h"
 #include "word_dialog_fixture.h"
 
 #include <QDialog>
@@ -225,7 +226,7 @@ void TestFrmWord1::typedPhraseComesBack()
     // A phrase typed in "LIBRE" survives a visit to "AL AZAR"; the drawn word never replaces it.
     WordDialogFixture t;
     frmWord1* dialog = openFriends(t);
-    typeInto(dialog->txtWord, "mi frase");
+    typeKeys(dialog->txtWord, "mi frase");
 
     act(dialog, "AL AZAR");
     QCOMPARE(dialog->txtWord->text(), WordBank::entry(20, 1));
@@ -302,7 +303,7 @@ void TestFrmWord1::phraseBoxFiltersTypedKeys()
     WordDialogFixture t;
     frmWord1* dialog = openFriends(t);
 
-    typeInto(dialog->txtWord, typed);
+    typeKeys(dialog->txtWord, typed);
     dialog->Timer1_Timer();
 
     QCOMPARE(dialog->txtWord->text(), shown);
@@ -377,7 +378,7 @@ void TestFrmWord1::themeBoxEdits()
 
     dialog->txtTheme_GotFocus();
     QCOMPARE(box->text(), "");
-    typeInto(box, "Animales, ¡ya!");
+    typeKeys(box, "Animales, ¡ya!");
     QCOMPARE(box->text(), "Animales, ¡ya!");
     QCOMPARE(dialog->windowTitle(), "Tema: Animales, ¡ya!");
 
@@ -466,7 +467,7 @@ void TestFrmWord1::okHandsTheCapitalisedPhraseOver()
     WordDialogFixture t;
     t.vars().SoundsOn = true;
     frmWord1* dialog = openFriends(t);
-    typeInto(dialog->txtWord, typed);
+    typeKeys(dialog->txtWord, typed);
     dialog->Timer1_Timer();
 
     dialog->cmdOk_Click();

@@ -13,13 +13,6 @@ inline double drawOf(int n)
     return (n + 0.5) / 20.0;
 }
 
-// Types the text key by key, as a player would; unlike QTest::keyClicks, also beyond ASCII.
-inline void typeInto(QWidget* box, const QString& text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
 // A fresh program with the board loaded and the nine default names seated, as "JUGAR"
 // finds them.
 struct WordDialogFixture : TestProgram {
