@@ -268,7 +268,7 @@ void TestInput::themeTextBecomesTheme()
     QVERIFY(game.showActive());
     game.handOver(Phrase);
     frmTrqMV* board = game.board;
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     board->cmdMore_Click();
     board->cmdMore->setEnabled(false);
     vars.Paso = PasoTema;
@@ -293,7 +293,7 @@ void TestInput::themeDoubleClickKeepsTheme()
     QVERIFY(game.showActive());
     game.handOver(Phrase);
     frmTrqMV* board = game.board;
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     board->txtTheme->show();
     board->txtTheme->setText("FRUTAS");
 
@@ -347,7 +347,7 @@ void TestInput::themeFocusStep()
 
     board->txtTheme->setFocus();
 
-    QCOMPARE(game.test.vars().Paso, paso);
+    QCOMPARE(game.vars().Paso, paso);
 }
 
 void TestInput::themeBoxHides_data()
@@ -386,7 +386,7 @@ void TestInput::themeBoxStaysOpenUnderAMenu()
     board->txtLetter->setEnabled(false);
     board->txtTheme->show();
     board->txtTheme->setFocus();
-    game.test.vars().Paso = PasoLetra;
+    game.vars().Paso = PasoLetra;
     auto* menu = board->findChild<QMenu*>("mnuOptions");
 
     menu->popup(board->mapToGlobal(QPoint(0, 0)));
@@ -396,7 +396,7 @@ void TestInput::themeBoxStaysOpenUnderAMenu()
 
     QVERIFY(Visible(board->txtTheme));
     QCOMPARE(QApplication::focusWidget(), board->txtTheme);
-    QCOMPARE(game.test.vars().Paso, PasoLetra);
+    QCOMPARE(game.vars().Paso, PasoLetra);
 }
 
 void TestInput::longThemePaste()
@@ -411,8 +411,8 @@ void TestInput::longThemePaste()
 
     QTest::keyClick(board->txtTheme, Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(game.test.vars().ThemeCaption.size(), 10000);
-    QCOMPARE(board->lblTheme->caption(), game.test.vars().ThemeCaption);
+    QCOMPARE(game.vars().ThemeCaption.size(), 10000);
+    QCOMPARE(board->lblTheme->caption(), game.vars().ThemeCaption);
 }
 
 void TestInput::anyKeyInAnyBox_data()

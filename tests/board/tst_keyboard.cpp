@@ -154,7 +154,7 @@ void TestKeyboard::keyIsEvaluatedWhileOkIsDisabled()
     QCOMPARE(game.revealed(), QString("_E__"));
     QCOMPARE(game.board->txtAlfa->caption(), QString("E"));
     QVERIFY(!Visible(game.key("E")));
-    QVERIFY(!game.test.vars().GuessFromKeyboard);
+    QVERIFY(!game.vars().GuessFromKeyboard);
     QCOMPARE(QApplication::activeWindow(), game.keys());
 
     game.clickKeys("PRA");
@@ -424,7 +424,7 @@ void TestKeyboard::returningToTheMenuUnloadsTheKeyboardForGood()
     KeyboardGame game;
     game.handOver("PERA");
     QVERIFY(game.open());
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     vars.BackToMenu = true;
 
     QVERIFY(game.board->unload());

@@ -150,8 +150,8 @@ void TestLoad::closeAnsweredNoKeepsTheWindow()
     QCOMPARE(game.test.program->loadedForm<frmTrqMV>(), board);
     QVERIFY(board->isVisible());
     QCOMPARE(game.test.quitCalls, 0);
-    QCOMPARE(game.test.vars().Phrase, QString("GATO"));
-    QCOMPARE(int(game.test.vars().Paso), int(PasoLetra));
+    QCOMPARE(game.vars().Phrase, QString("GATO"));
+    QCOMPARE(int(game.vars().Paso), int(PasoLetra));
     for (const Timer* timer : {board->tmrTrelquin, board->tmrPermit, board->tmrWord, board->tmrDiseño, board->tmrSusp})
         QVERIFY2(timer->isEnabled(), qPrintable(timer->objectName()));
 }
@@ -162,7 +162,7 @@ void TestLoad::closeWithoutQuestionWhenBackToMenu()
     BoardGame game;
     frmTrqMV* board = game.board;
     board->show();
-    game.test.vars().BackToMenu = true;
+    game.vars().BackToMenu = true;
     QVERIFY(board->unload());
     QVERIFY(game.test.messages->shown.isEmpty());
     QVERIFY(!game.test.program->loadedForm<frmTrqMV>());
