@@ -415,8 +415,8 @@ void TestSettingsFile::flagLines_data()
     QTest::addColumn<bool>("switchedOn");
     const char* names[] = {"TransparentCells", "WhiteLetters", "WhiteLines", "ShowSteps",
                            "SoundsOn",         "AutoWord",     "AnimatedStatus"};
-    for (int line = FirstFlagLine; line < FirstFlagLine + int(FlagLines.size()); ++line)
-        QTest::addRow("line %d \"1\" switches on %s", line, names[line - FirstFlagLine]) << line << "1" << true;
+    for (int line = 4; line <= 10; ++line)
+        QTest::addRow("line %d \"1\" switches on %s", line, names[line - 4]) << line << "1" << true;
     for (const char* text : {"0", "", " 1", "1 ", "01", "-1", "True"})
         QTest::addRow("\"%s\" switches nothing on", text) << 8 << text << false;
 }
@@ -433,7 +433,7 @@ void TestSettingsFile::flagLines()
     vars.ConfLine[11] = "0";
     QVERIFY(applyConfLines(vars, 20));
     Flags expected(7, false);
-    expected[line - FirstFlagLine] = switchedOn;
+    expected[line - 4] = switchedOn;
     QCOMPARE(flagsOf(vars), expected);
 }
 
@@ -443,7 +443,7 @@ void TestSettingsFile::trueFlagsStayTrue()
     TestProgram fixture;
     basVariables& vars = fixture.vars();
     setFlags(vars, Flags(7, true));
-    for (int line = FirstFlagLine; line < FirstFlagLine + int(FlagLines.size()); ++line)
+    for (int line = 4; line <= 10; ++line)
         vars.ConfLine[line] = "0";
     vars.ConfLine[11] = "0";
     QVERIFY(applyConfLines(vars, 20));
