@@ -13,14 +13,10 @@ const QString Picture = "<picture>";
 const QString MissingPicture = "<missing picture>";
 const QString NoPicture = "<text file>";
 
-const QStringList FullFile{"", "/fotos/", "2", "1", "0", "0", "1", "1", "0", "1", "7"};
+// A file of every line but the theme, without picture: a placeholder put before it names one.
+const QByteArray TenLines = "\r\n/fotos/\r\n2\r\n1\r\n0\r\n0\r\n1\r\n1\r\n0\r\n1\r\n";
+const QByteArray FullFile = TenLines + "7\r\n";
 const Flags FullFileFlags{true, false, false, true, true, false, true};
-
-QStringList withLine(QStringList lines, int number, const QString& text)
-{
-    lines[number - 1] = text;
-    return lines;
-}
 
 // Settings that differ from the start values and from every file of the tests, so that a read
 // shows what it took from the file and what it left as it was.
@@ -61,21 +57,20 @@ void TestFrmTrqMVSettings::readSettings_data()
     QTest::newRow("no file leaves everything as before")
         << false << QByteArray() << false << false << "/antes.jpg" << int(StyleNegro) << none << 5;
     QTest::newRow("a full file without picture")
-        << true << crlfLines(FullFile) << true << false << "" << int(StyleColores) << FullFileFlags << 7;
+        << true << FullFile << true << false << "" << int(StyleColores) << FullFileFlags << 7;
     QTest::newRow("picture shown as background")
-        << true << crlfLines(withLine(FullFile, 1, Picture)) << true << true << Picture << int(StyleColores)
-        << FullFileFlags << 7;
+        << true << Picture.toUtf8() + FullFile << true << true << Picture << int(StyleColores) << FullFileFlags << 7;
     QTest::newRow("a missing picture fails but the options apply")
-        << true << crlfLines(withLine(FullFile, 1, MissingPicture)) << false << false << MissingPicture
-        << int(StyleColores) << FullFileFlags << 7;
+        << true << MissingPicture.toUtf8() + FullFile << false << false << MissingPicture << int(StyleColores)
+        << FullFileFlags << 7;
     QTest::newRow("a file that is no picture fails but the options apply")
-        << true << crlfLines(withLine(FullFile, 1, NoPicture)) << false << false << NoPicture << int(StyleColores)
+        << true << NoPicture.toUtf8() + FullFile << false << false << NoPicture << int(StyleColores)
         << FullFileFlags << 7;
     QTest::newRow("line 11 not a number fails after picture, style and flags")
-        << true << crlfLines(withLine(withLine(FullFile, 1, Picture), 11, "abc")) << false << true << Picture
-        << int(StyleColores) << FullFileFlags << 5;
+        << true << Picture.toUtf8() + TenLines + "abc\r\n" << false << true << Picture << int(StyleColores)
+        << FullFileFlags << 5;
     QTest::newRow("10 lines fail at the missing line 11")
-        << true << crlfLines(FullFile.first(10)) << false << false << "" << int(StyleColores) << FullFileFlags << 5;
+        << true << TenLines << false << false << "" << int(StyleColores) << FullFileFlags << 5;
     QTest::newRow("an empty file fails with the style reset")
         << true << QByteArray() << false << false << "" << int(StyleLibre) << none << 5;
 }
@@ -127,7 +122,7 @@ void TestFrmTrqMVSettings::largePictureAsBackground()
     TestProgram test;
     const QString picture = test.folder.filePath("foto.jpg");
     writeLargePicture(picture);
-    writeFile(test.settingsPath(), crlfLines(withLine(FullFile, 1, picture)));
+    writeFile(test.settingsPath(), picture.toUtf8() + FullFile);
     test.words().SetWordLimits();
     frmTrqMV board(*test.program);
     QVERIFY(board.readSettings());
@@ -141,13 +136,13 @@ void TestFrmTrqMVSettings::linesPassThroughList1()
 {
     // The hidden list box holds the lines read, the first 11 at most, in file order.
     TestProgram test;
-    QStringList lines;
+    QByteArray lines;
     for (int number = 1; number <= 12; ++number)
-        lines.append(QString("línea %1").arg(number));
-    writeFile(test.settingsPath(), crlfLines(lines));
+        lines += QString("línea %1\r\n").arg(number).toUtf8();
+    writeFile(test.settingsPath(), lines);
     frmTrqMV board(*test.program);
     board.readSettings();
-    QCOMPARE(board.List1->count(), SettingsLineCount);
+    QCOMPARE(board.List1->count(), 11);
     QCOMPARE(board.List1->item(0)->text(), "línea 1");
     QCOMPARE(board.List1->item(10)->text(), "línea 11");
     QCOMPARE(test.vars().BrowseFolder, "línea 2");

@@ -159,7 +159,7 @@ void TestSounds::toggleFollowsTheFlagNotTheMark()
 {
     // After a failed read that switched the sounds on, the first click turns them off.
     TestProgram test;
-    writeFile(test.settingsPath(), crlfLines({"", "", "0", "0", "0", "0", "0", "1", "0", "0", "no number"}));
+    writeFile(test.settingsPath(), "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\nno number\r\n");
     frmTrqMV* board = test.program->form<frmTrqMV>();
     QVERIFY(test.vars().SoundsOn);
     QVERIFY(!board->mnuSounds->isTicked());

@@ -166,7 +166,8 @@ void TestStyles::transparentCellShowsTheBackgroundPicture()
     QImage image(900, 400, QImage::Format_RGB32);
     image.fill(pictureColor);
     QVERIFY(image.save(picture, "JPG", 100));
-    writeFile(game.test.settingsPath(), crlfLines({picture, "", style, transparent, "0", "0", "0", "0", "0", "0", "0"}));
+    const QString lines = picture + "\r\n\r\n" + style + "\r\n" + transparent + "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    writeFile(game.test.settingsPath(), lines.toUtf8());
     QVERIFY(board->readSettings());
     QVERIFY(game.showActive());
     game.handOver("ASA");

@@ -515,7 +515,7 @@ void TestPictureBrowser::lineBreakInAPathIsNotTaken()
     QCOMPARE(designer->txtDireccion->backColor(), Failed);
 
     fixture.vars().ConfSave();
-    QCOMPARE(fileContent(fixture.test.settingsPath()).count('\n'), SettingsLineCount);
+    QCOMPARE(fileContent(fixture.test.settingsPath()).count('\n'), 11);
 }
 
 void TestPictureBrowser::choicesReachTheSettingsFileAtTheNextWrite_data()

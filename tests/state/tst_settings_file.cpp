@@ -129,7 +129,7 @@ void TestSettingsFile::ConfSave()
 
     QCOMPARE(fileContent(fixture.settingsPath()), bytes);
     const QList<QByteArray> lines = bytes.split('\n');
-    for (int line = 3; line <= SettingsLineCount; ++line)
+    for (int line = 3; line <= 11; ++line)
         QCOMPARE(vars.ConfLine[line], QString::fromUtf8(lines[line - 1].chopped(1)));
     QVERIFY(fixture.messages->shown.isEmpty());
 }
@@ -149,7 +149,7 @@ void TestSettingsFile::ConfSaveCreatesAMissingFolder()
     TestProgram fixture;
     QVERIFY(fixture.folder.remove());
     fixture.vars().ConfSave();
-    QCOMPARE(fileContent(fixture.settingsPath()).count('\n'), SettingsLineCount);
+    QCOMPARE(fileContent(fixture.settingsPath()).count('\n'), 11);
     QVERIFY(fixture.messages->shown.isEmpty());
 }
 

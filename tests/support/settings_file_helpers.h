@@ -26,11 +26,6 @@ inline void setFlags(basVariables& vars, const Flags& flags)
     vars.AnimatedStatus = flags[6];
 }
 
-inline QByteArray crlfLines(const QStringList& lines)
-{
-    return (lines.join("\r\n") + "\r\n").toUtf8();
-}
-
 inline void writeFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
