@@ -38,8 +38,7 @@ struct BoardGame {
     // laid out as the next tick of the layout timer lays them out.
     void handOver(const QString& phrase)
     {
-        BoardHandover::storePhrase(*test.program, phrase);
-        board->startGame();
+        BoardHandover::startGame(*test.program, phrase);
         board->tmrWord_Timer();
     }
 

@@ -191,10 +191,7 @@ void TestBoardReset::pollsShowTheStateWithinATick_data()
     QTest::addColumn<BoardProbe>("shown");
 
     QTest::newRow("a handed-over phrase is laid into the cells")
-        << false << BoardStep([](BoardGame& g) {
-               BoardHandover::storePhrase(*g.test.program, "SOL");
-               g.board->startGame();
-           })
+        << false << BoardStep([](BoardGame& g) { BoardHandover::startGame(*g.test.program, "SOL"); })
         << BoardProbe([](const BoardGame& g) { return g.revealed() == "___"; });
     QTest::newRow("a typed character is offered OK")
         << true << BoardStep([](BoardGame& g) { g.board->txtLetter->setText("S"); })
