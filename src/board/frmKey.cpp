@@ -152,7 +152,8 @@ void frmKey::takeFocus()
 
 void frmKey::Form_Load()
 {
-    program().keyboard().RefreshKeyboardKeys();
+    if (frmTrqMV* mainWindow = board())
+        showUntriedKeys(mainWindow->triedCharacters());
     cmdAns->setBackColor(Colors::HoverGreen);
     Frame1->setVisible(program().vars.Paso != PasoJugar);
 }

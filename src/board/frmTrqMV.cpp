@@ -2,7 +2,6 @@
 
 #include "board/board_colors.h"
 #include "board/figure_geometry.h"
-#include "keyboard_link.h"
 #include "controls/colors.h"
 #include "controls/fonts.h"
 #include "program.h"
@@ -372,7 +371,7 @@ void frmTrqMV::Nuevo()
 
     vars.PlayerCount = vars.ChosenPlayerCount;
 
-    program().keyboard().hideKeys();
+    m_keyboard.hideKeys();
 
     tmrTrelquin->setEnabled(true);
 
@@ -390,7 +389,7 @@ void frmTrqMV::Nuevo()
     vars.PhraseLength = 0;
     vars.Paso = PasoJugar;
 
-    program().keyboard().RefreshKeyboardKeys();
+    m_keyboard.RefreshKeyboardKeys();
 }
 
 void frmTrqMV::mnuMenuNew_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/keyboard_link.h"
 #include "controls/buttons.h"
 #include "controls/frame.h"
 #include "controls/label.h"
@@ -158,6 +159,8 @@ public:
     // The keyboard window has closed: "Mostrar teclado" opens it again.
     void offerKeyboard();
     const QImage& background() const { return client()->picture(); }
+    // The keyboard window beside the board, which the board keeps up to date.
+    KeyboardLink& keyboard() { return m_keyboard; }
 
     // What the board's captions say about the game.
     QString triedCharacters() const { return txtAlfa->caption(); }
@@ -277,5 +280,6 @@ private:
     // dialog stays above the board, and the player is at the dialog until it closes.
     void openDialog(Form* dialog);
 
+    KeyboardLink m_keyboard{*this};
     QPointer<Form> m_openDialog;
 };

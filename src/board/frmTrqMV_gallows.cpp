@@ -2,7 +2,6 @@
 
 #include "board/board_colors.h"
 #include "board/figure_geometry.h"
-#include "keyboard_link.h"
 #include "controls/colors.h"
 #include "program.h"
 

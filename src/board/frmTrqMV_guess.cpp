@@ -26,7 +26,7 @@ void frmTrqMV::guessCharacter()
     auto& vars = program().vars;
     LetterHit = 0;
     if (vars.GuessFromKeyboard) {
-        program().keyboard().takeFocus();
+        m_keyboard.takeFocus();
         vars.GuessFromKeyboard = false;
     } else {
         vars.CurrentLetter = upperCased(txtLetter->text());
@@ -56,7 +56,7 @@ void frmTrqMV::guessCharacter()
     }
     txtAlfa->setCaption(txtAlfa->caption() + vars.CurrentLetter);
     txtLetter->clear();
-    program().keyboard().RefreshKeyboardKeys();
+    m_keyboard.RefreshKeyboardKeys();
     cmdStrikes_Click();
     cmdWin_Click();
 }
@@ -140,7 +140,7 @@ void frmTrqMV::finishGame()
     // A disabled board (the names dialog is open) takes no focus and is not activated: the
     // player stays at the window where the game ended; the rest still runs.
     giveFocus(cmdGame);
-    program().keyboard().hideKeys();
+    m_keyboard.hideKeys();
 }
 
 void frmTrqMV::Analiza()
@@ -161,7 +161,7 @@ void frmTrqMV::Analiza()
         for (int k = 1; k <= StrikeBoxes; ++k)
             lblStrike[k]->setCaption(MuertoSpelled[k - 1]);
     }
-    program().keyboard().hideKeys();
+    m_keyboard.hideKeys();
     frmeAnswer->hide();
     txtWord->clear();
 }
@@ -171,7 +171,7 @@ void frmTrqMV::cmdMore_Click()
     txtLetter->clear();
     txtLetter->setEnabled(false);
     frmeAnswer->show();
-    program().keyboard().showOverlay(true);
+    m_keyboard.showOverlay(true);
     lblRe->show();
     // Opened from the keyboard window, the board becomes the active one: the answer is typed there.
     giveFocus(txtWord);
@@ -186,7 +186,7 @@ void frmTrqMV::cmdCancel_Click()
 
 void frmTrqMV::closeAnswerStrip()
 {
-    program().keyboard().showOverlay(false);
+    m_keyboard.showOverlay(false);
     frmeAnswer->hide();
     lblRe->hide();
     txtWord->clear();
@@ -225,5 +225,5 @@ void frmTrqMV::tmrPermit_Timer()
         if (Enabled(txtLetter))
             vars.Paso = PasoLetra;
     }
-    program().keyboard().enableAnswerKey(Enabled(cmdMore));
+    m_keyboard.enableAnswerKey(Enabled(cmdMore));
 }

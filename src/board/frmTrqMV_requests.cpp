@@ -14,7 +14,7 @@ void frmTrqMV::startGame()
     armSound(SoundClip::Start);
     txtTheme->hide();
     mnuMenuNew->setEnabled(true);
-    program().keyboard().showKeyFrame(true);
+    m_keyboard.showKeyFrame(true);
     vars.Paso = PasoLetra;
 }
 
