@@ -158,6 +158,11 @@ public:
     void showBackground(const QImage& picture);
     // The keyboard window has closed: "Mostrar teclado" opens it again.
     void offerKeyboard();
+    // A key of the keyboard window: its character is the next guess, which OK evaluates at
+    // once, and the keyboard window keeps the focus.
+    void guessFromKeyboard(const QString& character);
+    // The keyboard window's "!": the answer strip opens and takes the focus.
+    void openAnswerStrip();
     const QImage& background() const { return client()->picture(); }
     // The keyboard window beside the board, which the board keeps up to date.
     KeyboardLink& keyboard() { return m_keyboard; }

@@ -70,6 +70,20 @@ void frmTrqMV::offerKeyboard()
     mnuKeyBoard->setEnabled(true);
 }
 
+void frmTrqMV::guessFromKeyboard(const QString& character)
+{
+    auto& vars = program().vars;
+    vars.CurrentLetter = character;
+    vars.GuessFromKeyboard = true;
+    // The press runs the evaluation even while OK is disabled, as it is whenever the letter box is empty.
+    cmdOk->setValue(true);
+}
+
+void frmTrqMV::openAnswerStrip()
+{
+    cmdMore_Click();
+}
+
 int frmTrqMV::strikeCount() const
 {
     int filled = 0;
