@@ -164,6 +164,8 @@ public:
     // The keyboard window's "!": the answer strip opens and takes the focus.
     void openAnswerStrip();
     const QImage& background() const { return client()->picture(); }
+    // The area that the background covers, from the top-left corner.
+    QSize backgroundSize() const { return client()->size(); }
     // The keyboard window beside the board, which the board keeps up to date.
     KeyboardLink& keyboard() { return m_keyboard; }
 
