@@ -223,7 +223,7 @@ void frmTrqMV::createGameArea()
     cmdCancel->setFont(Fonts::rounded(12));
     cmdCancel->setTip(" Cerrar Cuadro De Texto ");
 
-    cmdGame = new PushButton(area, "cmdGame", {8940, 4500, 3015, 420}, "JUGAR");
+    cmdGame = new PushButton(area, "cmdGame", {8940, 4500, 3015, 420}, BoardCaption::Jugar);
     cmdGame->setBackColor(Colors::White);
     cmdGame->setFont(Fonts::rounded(12));
 }

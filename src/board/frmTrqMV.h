@@ -25,6 +25,16 @@ inline constexpr int LetterCells = 42;
 inline constexpr int StrikeBoxes = 8;
 inline constexpr int SoundTimers = 6;
 
+// The captions that keep a game's state: the rules write them, and the readers of the board
+// below ask them.
+namespace BoardCaption {
+// The big button: no game placed yet; a game handed over, which its Click clears.
+inline const QString Jugar = QStringLiteral("JUGAR");
+inline const QString NuevoJuego = QStringLiteral("NUEVO JUEGO");
+// The status line of a won game.
+inline const QString Salvado = QStringLiteral("¡SALVADO!");
+}
+
 // The board on which every game is played: the letter cells, the strike boxes and the
 // gallows, the three input boxes, the player banner and the menu. Much of a game's state
 // lives in its controls (tried letters, strike boxes, the big button's caption); other
@@ -172,9 +182,12 @@ public:
     // What the board's captions say about the game.
     QString triedCharacters() const { return txtAlfa->caption(); }
     int strikeCount() const;
-    bool isWon() const { return lblGame->caption() == "¡SALVADO!"; }
+    bool isWon() const { return lblGame->caption() == BoardCaption::Salvado; }
+    // The eighth strike box is filled: the game is lost, though the death shows only at the
+    // gallows' next tick.
+    bool isLost() const { return isStrikeFilled(StrikeBoxes); }
     // No game is running and none is over: the big button starts one.
-    bool offersJugar() const { return cmdGame->text() == "JUGAR"; }
+    bool offersJugar() const { return cmdGame->text() == BoardCaption::Jugar; }
 
     // Window events.
     void Form_Load() override;
@@ -260,6 +273,8 @@ public:
     void txtTheme_MouseMove();
 
 private:
+    // A strike box holds a missed character; the empty text marks a free box.
+    bool isStrikeFilled(int box) const { return !lblStrike[box]->caption().isEmpty(); }
     void createTopRow();
     void createGallowsPanel();
     void createGameArea();

@@ -35,8 +35,8 @@ void frmTrqMV::guessCharacter()
     // Nothing to try: backspace or Enter just before the permission timer disabled OK.
     if (vars.CurrentLetter.isEmpty())
         return;
-    // The eighth strike is in; the death shows at the next tick and no guess may overtake it.
-    if (!lblStrike[StrikeBoxes]->caption().isEmpty())
+    // The death shows at the next tick and no guess may overtake it.
+    if (isLost())
         return;
 
     cmdReLetra_Click();
@@ -77,7 +77,7 @@ void frmTrqMV::guessPhrase()
 
 void frmTrqMV::cmdReLetra_Click()
 {
-    const QString tried = txtAlfa->caption();
+    const QString tried = triedCharacters();
     for (QChar c : tried) {
         if (QString(c) == program().vars.CurrentLetter)
             LetterRepeated = true;
@@ -100,11 +100,10 @@ void frmTrqMV::cmdStrikes_Click()
             tmrStrike->setEnabled(true);
         return;
     }
-    int box = 1;
-    while (box <= StrikeBoxes && !lblStrike[box]->caption().isEmpty())
-        ++box;
-    if (box > StrikeBoxes)
+    if (isLost())
         return;
+    // The boxes fill in order: the next miss takes the box after the strikes so far.
+    const int box = strikeCount() + 1;
     armSound(box <= 6 ? SoundClip::Miss : box == 7 ? SoundClip::LastChance : SoundClip::Death);
     lblStrike[box]->setCaption(vars.CurrentLetter);
     setSeparatorColor(RGB(255, 0, 0));
@@ -122,7 +121,7 @@ void frmTrqMV::cmdWin_Click()
 
 void frmTrqMV::showWin()
 {
-    lblGame->setCaption("¡SALVADO!");
+    lblGame->setCaption(BoardCaption::Salvado);
     armSound(SoundClip::Win);
     paintBoard(BoardColors::won());
     prt7->setCaption("- -");

@@ -6,7 +6,7 @@
 void frmTrqMV::startGame()
 {
     auto& vars = program().vars;
-    cmdGame->setText("NUEVO JUEGO");
+    cmdGame->setText(BoardCaption::NuevoJuego);
     lblGame->setCaption("JUGANDO...");
     txtLetter->setEnabled(true);
     cmdMore->setEnabled(true);
@@ -88,6 +88,6 @@ int frmTrqMV::strikeCount() const
 {
     int filled = 0;
     for (int k = 1; k <= StrikeBoxes; ++k)
-        filled += lblStrike[k]->caption().isEmpty() ? 0 : 1;
+        filled += isStrikeFilled(k) ? 1 : 0;
     return filled;
 }

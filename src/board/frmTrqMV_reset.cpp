@@ -75,15 +75,15 @@ void frmTrqMV::putFigureBack()
 
 void frmTrqMV::cmdGame_Click()
 {
-    if (cmdGame->text() == "JUGAR") {
+    if (offersJugar()) {
         setEnabled(false);
         Form* dialog = program().vars.FriendsMode ? static_cast<Form*>(program().form<frmWord1>())
                                                   : static_cast<Form*>(program().form<frmWord2>());
         dialog->centerOver(this);
         openDialog(dialog);
         dialog->show();
-    } else if (cmdGame->text() == "NUEVO JUEGO") {
-        cmdGame->setText("JUGAR");
+    } else if (cmdGame->text() == BoardCaption::NuevoJuego) {
+        cmdGame->setText(BoardCaption::Jugar);
         mnuMenuNew_Click();
     }
 }
