@@ -84,7 +84,7 @@ void frmTrqMV::createTopRow()
         strikeFrame[k] = new Shape(area, QString("Shape%1").arg(k), place);
     }
     lblPlayer2 = whiteOnHighlight(new Label(area, "lblPlayer2", {9120, 120, 3015, 135}), 21.75);
-    lblPlayer = whiteOnHighlight(new Label(area, "lblPlayer", {9120, 240, 3015, 615}, "Jugador 1"), 21.75);
+    lblPlayer = whiteOnHighlight(new Label(area, "lblPlayer", {9120, 240, 3015, 615}, defaultPlayerName(1)), 21.75);
     shpPlayer = new Shape(area, "shpPlayer", {9120, 120, 3015, 735});
     lblKey = whiteOnHighlight(new Label(area, "lblKey", {1060, 120, 235, 735}, "+"), 18);
     lblKey->setTip(" Mostrar Teclado ");
