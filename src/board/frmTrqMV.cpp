@@ -13,6 +13,12 @@ namespace {
 const QString ToolTipStrike[StrikeBoxes] = {" Primer Error ", " Segundo Error ", " Tercer Error ", " Cuarto Error ",
                                             " Quinto Error ", " Sexto Error ", " Séptimo Error ", " Octavo Error "};
 
+// Three rows of 14 letter cells, 600 twips apart across and 720 down.
+Twips cellPlace(int cell)
+{
+    return {3600 + 600 * ((cell - 1) % 14), 2160 + 720 * ((cell - 1) / 14), 495, 495};
+}
+
 Label* whiteOnHighlight(Label* label, double points)
 {
     label->setForeColor(Colors::White);
@@ -183,18 +189,16 @@ void frmTrqMV::createGameArea()
     lblWords->hide();
 
     for (int i = 1; i <= LetterCells; ++i) {
-        const int row = (i - 1) / 14;
-        const int column = (i - 1) % 14;
-        lblLetter[i] = new Label(area, QString("lblLetter(%1)").arg(i), {3600 + 600 * column, 2160 + 720 * row, 495, 495});
+        lblLetter[i] = new Label(area, QString("lblLetter(%1)").arg(i), cellPlace(i));
         lblLetter[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lblLetter[i]->setFont(Fonts::rounded(20.25));
         lblLetter[i]->hide();
     }
+    // The underlines lie over the cells: 480 twips long, 480 below a cell's top.
     for (int i = 1; i <= LetterCells; ++i) {
-        const int row = (i - 1) / 14;
-        const int column = (i - 1) % 14;
-        const int y = 2640 + 720 * row;
-        lnLetter[i] = hiddenLine(new Line(area, QString("lnLetter(%1)").arg(i), QLine(3600 + 600 * column, y, 4080 + 600 * column, y), 2));
+        const Twips cell = cellPlace(i);
+        const int y = cell.top + 480;
+        lnLetter[i] = hiddenLine(new Line(area, QString("lnLetter(%1)").arg(i), QLine(cell.left, y, cell.left + 480, y), 2));
     }
 
     lblGame = new Label(area, "lblGame", {3600, 4340, 4335, 615}, "NUEVO JUEGO >>>");
