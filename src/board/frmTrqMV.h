@@ -25,8 +25,8 @@ inline constexpr int LetterCells = 42;
 inline constexpr int StrikeBoxes = 8;
 inline constexpr int SoundTimers = 6;
 
-// The captions that keep a game's state: the rules write them, and the readers of the board
-// below ask them.
+// The captions that hold a game's state: the rules write them, and the board's readers
+// (isWon, offersJugar) ask them.
 namespace BoardCaption {
 // The big button: no game placed yet; a game handed over, which its Click clears.
 inline const QString Jugar = QStringLiteral("JUGAR");
