@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for the game, builds it, and either starts it or runs every test.
-#   ./game.sh play   install what is missing, build, start the game
+#   ./game.sh play   install what is missing, build the game alone, start it
 #   ./game.sh test   install what is missing, build, run every test; then again in a build with
 #                    assertions, AddressSanitizer and UndefinedBehaviorSanitizer, where any
 #                    report fails the test that shows it
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# dpkg-dev gives the build Debian's hardening flags, and with file the package's dependencies.
 packages=(cmake make g++ qt6-base-dev libpulse-dev qt6-translations-l10n libgl-dev
-          fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils)
-# The tests also judge the installed menu entry and metadata with the desktop's own validators,
-# play the windows that need a window manager on a desktop of their own, with real input,
-# start the game in a Wayland session, and play sounds on a sound server of their own.
-test_packages=(desktop-file-utils appstream xvfb openbox xdotool libxcb1-dev weston qt6-wayland pulseaudio)
+          fonts-quicksand fonts-crosextra-carlito fonts-comic-neue xdg-utils dpkg-dev file)
+# The tests also judge the installed menu entry and metadata with the desktop's own validators
+# and the package with lintian, play the windows that need a window manager on a desktop of
+# their own, with real input, start the installed game on an X server of its own, start the
+# game in a Wayland session, and play sounds on a sound server of their own.
+test_packages=(desktop-file-utils appstream lintian xvfb openbox xdotool libxcb1-dev weston qt6-wayland
+               pulseaudio)
 
 install_missing_packages() {
     local missing=()
@@ -27,12 +30,12 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build FOLDER CMAKE-OPTIONS...
+# build FOLDER TARGET CMAKE-OPTIONS...   (the target "all" is everything)
 build() {
-    local folder=$1
-    shift
+    local folder=$1 target=$2
+    shift 2
     cmake -S . -B "$folder" "$@"
-    cmake --build "$folder" --parallel "$(nproc)"
+    cmake --build "$folder" --parallel "$(nproc)" --target "$target"
 }
 
 run_tests() {
@@ -42,13 +45,13 @@ run_tests() {
 case "${1:-}" in
     play)
         install_missing_packages "${packages[@]}"
-        build build -DCMAKE_BUILD_TYPE=Release
-        exec build/trelquin ;;
+        build build trelquin -DCMAKE_BUILD_TYPE=Release
+        exec build/bin/trelquin ;;
     test)
         install_missing_packages "${packages[@]}" "${test_packages[@]}"
-        build build -DCMAKE_BUILD_TYPE=Release
+        build build all -DCMAKE_BUILD_TYPE=Release
         run_tests build
-        build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTRELQUIN_SANITIZE=ON
+        build build-sanitize all -DCMAKE_BUILD_TYPE=Debug -DTRELQUIN_SANITIZE=ON
         run_tests build-sanitize ;;
     *)
         echo "usage: $0 play|test" >&2

@@ -13,10 +13,10 @@
 # length minus 20 ms and its length plus 150 ms, and sound within 60 ms of its guess. A "+"
 # marks a board that had not answered yet when the listening ended, 4.5 s after the guess.
 # Needs Xvfb, xdotool, pulseaudio, parec (pulseaudio-utils) and a C compiler with the xcb headers.
-#   bench/clip_freeze.sh [path to trelquin]    (default build/trelquin; build it yourself first)
+#   bench/clip_freeze.sh [path to trelquin]    (default build/bin/trelquin; build it yourself first)
 set -euo pipefail
 
-game=$(realpath "${1:-build/trelquin}")
+game=$(realpath "${1:-build/bin/trelquin}")
 [ -x "$game" ] || { echo "no built game at $game" >&2; exit 2; }
 for tool in pulseaudio parec cc; do
     command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 2; }

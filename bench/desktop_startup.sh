@@ -8,7 +8,7 @@
 # each with its ratio to KHangMan, when KHangMan is installed (apt-get install khangman).
 # Needs Xvfb, xdotool, a C compiler with the xcb headers and Qt's development files; runs in a
 # D-Bus session of its own when dbus-run-session is there, as a desktop program would.
-#   bench/desktop_startup.sh [path to trelquin]    (default build/trelquin; build it yourself first)
+#   bench/desktop_startup.sh [path to trelquin]    (default build/bin/trelquin; build it yourself first)
 # Environment: ROUNDS (15, start-ups per program, the median is shown), CPU_SECONDS (30),
 # SETTLE_SECONDS (3).
 set -euo pipefail
@@ -17,7 +17,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/n
     exec dbus-run-session -- "$0" "$@"
 fi
 
-game=$(realpath "${1:-build/trelquin}")
+game=$(realpath "${1:-build/bin/trelquin}")
 rounds=${ROUNDS:-15}
 cpu_seconds=${CPU_SECONDS:-30}
 settle_seconds=${SETTLE_SECONDS:-3}

@@ -5,13 +5,13 @@
 # memory. It does so twice: once with every option off, and once with "Señalar pasos" and
 # "Estado animado" on and the mouse resting over the board, where the status line moves every
 # half second and the hover colours stay up. Needs Xvfb and xdotool.
-#   bench/idle_board.sh [path to trelquin]    (default build/trelquin; build it yourself first)
+#   bench/idle_board.sh [path to trelquin]    (default build/bin/trelquin; build it yourself first)
 # Environment: IDLE_SECONDS (30), SETTLE_SECONDS (3, start-up left out of the measure),
 # SCREENSHOT (a PNG path: what the screen showed at the end of each run, to check the game
 # was running; the second run's picture gets "-options" before its ending).
 set -euo pipefail
 
-game=${1:-build/trelquin}
+game=${1:-build/bin/trelquin}
 idle_seconds=${IDLE_SECONDS:-30}
 settle_seconds=${SETTLE_SECONDS:-3}
 

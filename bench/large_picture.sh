@@ -4,11 +4,11 @@
 # on an X server of its own and clicks the menu's "1", then prints the time from that click to
 # the board on the screen and the game's resident memory with the board up; and the same
 # without a background, to compare. Needs Xvfb, xdotool and ImageMagick's convert.
-#   bench/large_picture.sh [path to trelquin]    (default build/trelquin; build it yourself first)
+#   bench/large_picture.sh [path to trelquin]    (default build/bin/trelquin; build it yourself first)
 # Environment: SCREENSHOT (a PNG path: the board with its background, to check it is shown).
 set -euo pipefail
 
-game=${1:-build/trelquin}
+game=${1:-build/bin/trelquin}
 
 [ -x "$game" ] || { echo "no built game at $game" >&2; exit 2; }
 command -v convert >/dev/null || { echo "convert (ImageMagick) is needed" >&2; exit 2; }

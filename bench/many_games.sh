@@ -5,12 +5,12 @@
 # "Palabra automática" makes it, "!" and a "Q" in the letter box, "OK", "Sí", then "NUEVO
 # JUEGO"), and prints the resident memory after the first game and after the last. Needs Xvfb
 # and xdotool.
-#   bench/many_games.sh [path to trelquin]    (default build/trelquin; build it yourself first)
+#   bench/many_games.sh [path to trelquin]    (default build/bin/trelquin; build it yourself first)
 # Environment: GAMES (100), SCREENSHOT (a PNG path: what the screen showed at the end, to
 # check the games were played).
 set -euo pipefail
 
-game=${1:-build/trelquin}
+game=${1:-build/bin/trelquin}
 games=${GAMES:-100}
 
 [ -x "$game" ] || { echo "no built game at $game" >&2; exit 2; }

@@ -9,11 +9,11 @@
 # read), and the other files found beside it. At the end, a minute after the last kill, it
 # starts the game once more and counts the copies still there. Needs Xvfb, openbox, xdotool and
 # setpriv, and root: the game runs as the user nobody, whom a folder of mode 555 binds.
-#   bench/settings_kill_loop.sh [path to trelquin]    (default build/trelquin; build it first)
+#   bench/settings_kill_loop.sh [path to trelquin]    (default build/bin/trelquin; build it first)
 # Environment: KILLS (200 per folder), FOLDERS ("takes refuses": which folders, in turn).
 set -euo pipefail
 
-game=$(realpath "${1:-build/trelquin}")
+game=$(realpath "${1:-build/bin/trelquin}")
 kills=${KILLS:-200}
 folders=${FOLDERS:-takes refuses}
 

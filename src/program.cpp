@@ -21,7 +21,7 @@ Services Services::desktop()
     services.about = std::make_unique<DesktopAboutBox>();
     services.settingsPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                             + "/Trelquin.txt";
-    services.helpSite = findHelpSite(ConfiguredHelpSite, InstalledHelpFolder, SourceHelpFolder);
+    services.helpSite = findHelpSite(ConfiguredHelpSite, QCoreApplication::applicationDirPath());
     services.homeFolder = QDir::homePath();
     services.quit = [] { QCoreApplication::quit(); };
     return services;

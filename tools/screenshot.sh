@@ -3,10 +3,10 @@
 # own, plays a few letters of a game played alone and grabs the board window. Needs Xvfb,
 # xdotool and ImageMagick.
 #   tools/screenshot.sh [path to trelquin] [output PNG]
-#   (defaults build/trelquin and desktop/screenshots/board.png; publish the PNG on the site)
+#   (defaults build/bin/trelquin and desktop/screenshots/board.png; publish the PNG on the site)
 set -euo pipefail
 
-game=$(realpath "${1:-build/trelquin}")
+game=$(realpath "${1:-build/bin/trelquin}")
 out=$(realpath -m "${2:-$(dirname "$0")/../desktop/screenshots/board.png}")
 [ -x "$game" ] || { echo "no built game at $game" >&2; exit 2; }
 command -v import >/dev/null || { echo "ImageMagick's import is needed" >&2; exit 2; }

@@ -1,5 +1,6 @@
-# Sourced by the scripts in bench/ and tools/: an X server of their own, and the clicks that
-# take the game from its start to a running game on the board. Needs Xvfb and xdotool.
+# Sourced by the scripts in bench/ and tools/ and by the package test: an X server of their
+# own, and the clicks that take the game from its start to a running game on the board. Needs
+# Xvfb and xdotool.
 # Defines work (a temporary folder, removed at exit) and sets DISPLAY.
 
 for tool in Xvfb xdotool; do

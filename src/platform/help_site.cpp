@@ -1,14 +1,14 @@
 #include "platform/help_site.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "build_settings.h"
 
-QUrl findHelpSite(const QString& configured, const QString& installedFolder, const QString& sourceFolder)
+#include <QDir>
+
+QUrl findHelpSite(const QString& configured, const QString& programFolder)
 {
     if (!configured.isEmpty())
         return QUrl(configured);
-    const bool installed = QFileInfo::exists(QDir(installedFolder).filePath(HelpPageName));
-    return QUrl::fromLocalFile(installed ? installedFolder : sourceFolder);
+    return QUrl::fromLocalFile(QDir::cleanPath(QDir(programFolder).filePath(HelpFolderFromProgram)));
 }
 
 QUrl helpPage(const QUrl& site)

@@ -8,9 +8,9 @@
 
 inline constexpr auto HelpPageName = "trqen-mv-help.html";
 
-// The configured address when there is one; otherwise the installed help folder, or, when
-// the page is not installed there (the game runs from its build folder), the source tree's copy.
-QUrl findHelpSite(const QString& configured, const QString& installedFolder, const QString& sourceFolder);
+// The configured address when there is one; otherwise the installed help folder, found from
+// the folder that holds the running program.
+QUrl findHelpSite(const QString& configured, const QString& programFolder);
 
 // The help page at the root of a site.
 QUrl helpPage(const QUrl& site);

@@ -23,7 +23,8 @@ InPlaceCalls stoppingAt(Stop stop, qsizetype part)
             throw Killed();
         if (stop != Stop::PartWritten || offset + qsizetype(count) < part)
             return ::pwrite(fd, bytes, count, offset);
-        ::pwrite(fd, bytes, size_t(part - offset), offset);
+        // A stop cuts the write short whatever the first part's own outcome.
+        [[maybe_unused]] const ssize_t firstPart = ::pwrite(fd, bytes, size_t(part - offset), offset);
         throw Killed();
     };
     calls.cut = [stop](int fd, off_t length) {

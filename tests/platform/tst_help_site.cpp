@@ -1,54 +1,48 @@
 #include "platform/help_site.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 class TestHelpSite : public QObject {
     Q_OBJECT
 private slots:
-    void whereTheHelpLives_data();
-    void whereTheHelpLives();
+    void configuredSite_data();
+    void configuredSite();
+    void builtGameFindsItsPage();
 };
 
-void TestHelpSite::whereTheHelpLives_data()
+void TestHelpSite::configuredSite_data()
 {
     QTest::addColumn<QString>("configured");
-    QTest::addColumn<bool>("pageInstalled");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QUrl>("expected");
 
-    QTest::newRow("a configured site ending in a slash") << "https://ayuda.example.org/juegos/" << true
-                                                         << "https://ayuda.example.org/juegos/trqen-mv-help.html";
-    QTest::newRow("a configured site keeps its last folder") << "https://ayuda.example.org/juegos" << true
-                                                             << "https://ayuda.example.org/juegos/trqen-mv-help.html";
-    QTest::newRow("a configured host alone") << "https://ayuda.example.org" << false
-                                             << "https://ayuda.example.org/trqen-mv-help.html";
-    QTest::newRow("no site: the installed page") << "" << true << "installed/trqen-mv-help.html";
-    QTest::newRow("no site, nothing installed: the source tree's page") << "" << false << "source/trqen-mv-help.html";
+    QTest::newRow("a site ending in a slash") << "https://ayuda.example.org/juegos/"
+                                              << QUrl("https://ayuda.example.org/juegos/trqen-mv-help.html");
+    QTest::newRow("a site keeps its last folder") << "https://ayuda.example.org/juegos"
+                                                  << QUrl("https://ayuda.example.org/juegos/trqen-mv-help.html");
+    QTest::newRow("a host alone") << "https://ayuda.example.org" << QUrl("https://ayuda.example.org/trqen-mv-help.html");
 }
 
-void TestHelpSite::whereTheHelpLives()
+void TestHelpSite::configuredSite()
 {
-    // The help page sits at the root of the configured site, else of the folder that holds the installed page.
+    // A configured site holds the help page at its root, wherever the program runs from.
     QFETCH(QString, configured);
-    QFETCH(bool, pageInstalled);
-    QFETCH(QString, expected);
-    QTemporaryDir root;
-    const QString installed = root.filePath("installed");
-    const QString source = root.filePath("source");
-    QVERIFY(QDir().mkpath(installed));
-    if (pageInstalled) {
-        QFile page(QDir(installed).filePath(HelpPageName));
-        QVERIFY(page.open(QIODevice::WriteOnly));
-    }
+    QFETCH(QUrl, expected);
 
-    const QUrl page = helpPage(findHelpSite(configured, installed, source));
+    QCOMPARE(helpPage(findHelpSite(configured, BUILT_PROGRAM_FOLDER)), expected);
+}
 
-    if (configured.isEmpty())
-        QCOMPARE(page, QUrl::fromLocalFile(root.filePath(expected)));
-    else
-        QCOMPARE(page, QUrl(expected));
+void TestHelpSite::builtGameFindsItsPage()
+{
+    // The game run from its build folder opens the copy of the page that the build put where
+    // an install puts it, relative to the program, by a plain path.
+    const QUrl page = helpPage(findHelpSite("", BUILT_PROGRAM_FOLDER));
+
+    QVERIFY(page.isLocalFile());
+    const QString path = page.toLocalFile();
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+    QCOMPARE(path, QDir::cleanPath(path));
 }
 
 QTEST_GUILESS_MAIN(TestHelpSite)
