@@ -2,7 +2,6 @@
 
 #include "controls/palette_color.h"
 
-#include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
@@ -12,11 +11,11 @@
 namespace {
 
 // Fusion caches a button's bevel under its palette's identity, and every freshly built button
-// wears a palette of its own, equal to earlier ones or not: so each dialog built for a game
-// added its bevels to the cache until the cache was full. Painted with one shared copy of each
-// distinct palette, later buttons reuse the bevels that earlier ones cached. The colour group
-// that the button's state chose is no part of that identity, nor of the palettes' equality, so
-// the copy takes it from the palette it stands for.
+// wears a palette of its own, equal to earlier ones or not. Painted with one shared copy of each
+// distinct palette, a button reuses the bevels cached for an equal palette before it, so the
+// dialogs that each game builds add nothing to the cache. The colour group that the button's
+// state chose is no part of that identity, nor of the palettes' equality, so the copy takes it
+// from the palette it stands for.
 QPalette sharedCopy(const QPalette& palette)
 {
     static QList<QPalette> worn;
@@ -44,11 +43,9 @@ void drawFocusMark(QPainter& painter, const QRect& face, const QColor& caption)
 }
 
 PushButton::PushButton(QWidget* parent, const QString& name, Twips place, const QString& caption)
-    : QPushButton(caption, parent)
+    : Control(parent, name, place)
 {
-    setObjectName(name);
-    setGeometry(place.toPixels());
-    setMouseTracking(true);
+    setText(caption);
     setBackColor(backColor());
     // Enter presses the button that has the focus, as Space does.
     setAutoDefault(true);
@@ -67,12 +64,6 @@ void PushButton::setBackColor(const QColor& color)
 void PushButton::setForeColor(const QColor& color)
 {
     setPaletteColor(this, QPalette::ButtonText, color, WhenDisabled::Grey);
-}
-
-void PushButton::setTip(const QString& tip)
-{
-    if (tip != toolTip())
-        setToolTip(tip);
 }
 
 void PushButton::paintEvent(QPaintEvent*)
@@ -99,19 +90,10 @@ void PushButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButtonLabel, option);
 }
 
-void PushButton::mouseMoveEvent(QMouseEvent* event)
-{
-    QPushButton::mouseMoveEvent(event);
-    event->accept();
-    emit MouseMove();
-}
-
 CheckBox::CheckBox(QWidget* parent, const QString& name, Twips place, const QString& caption)
-    : QCheckBox(caption, parent)
+    : Control(parent, name, place)
 {
-    setObjectName(name);
-    setGeometry(place.toPixels());
-    setMouseTracking(true);
+    setText(caption);
     setAutoFillBackground(true);
     connect(this, &QCheckBox::toggled, this, &CheckBox::Click);
 }
@@ -120,19 +102,6 @@ void CheckBox::setBackColor(const QColor& color)
 {
     // A button fills its background with the Button role, not the Window role.
     setPaletteColor(this, backgroundRole(), color, WhenDisabled::Keep);
-}
-
-void CheckBox::setTip(const QString& tip)
-{
-    if (tip != toolTip())
-        setToolTip(tip);
-}
-
-void CheckBox::mouseMoveEvent(QMouseEvent* event)
-{
-    QCheckBox::mouseMoveEvent(event);
-    event->accept();
-    emit MouseMove();
 }
 
 ToggleButton::ToggleButton(QWidget* parent, const QString& name, Twips place, const QString& caption)

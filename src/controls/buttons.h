@@ -1,13 +1,13 @@
 #pragma once
 
-#include "controls/twips.h"
+#include "controls/control.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
 // A push button. Pressing it from code is a direct call of its Click handler, which runs
 // even while the button is disabled.
-class PushButton : public QPushButton {
+class PushButton : public Control<PushButton, QPushButton> {
     Q_OBJECT
 public:
     PushButton(QWidget* parent, const QString& name, Twips place, const QString& caption = {});
@@ -15,14 +15,12 @@ public:
     QColor backColor() const;
     void setBackColor(const QColor& color);
     void setForeColor(const QColor& color);
-    void setTip(const QString& tip);
 
 signals:
     void MouseMove();
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 // The main window's OK button. Setting its Value to true presses it: its Click runs at once,
@@ -40,7 +38,7 @@ public:
 };
 
 // A check box; its Click runs whenever its tick alters, by the player or by code.
-class CheckBox : public QCheckBox {
+class CheckBox : public Control<CheckBox, QCheckBox> {
     Q_OBJECT
 public:
     CheckBox(QWidget* parent, const QString& name, Twips place, const QString& caption);
@@ -48,14 +46,10 @@ public:
     bool value() const { return isChecked(); }
     void setValue(bool ticked) { setChecked(ticked); }
     void setBackColor(const QColor& color);
-    void setTip(const QString& tip);
 
 signals:
     void Click();
     void MouseMove();
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 // A check box drawn as a push button, which stays down while ticked; its Click runs whenever

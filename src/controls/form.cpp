@@ -27,11 +27,9 @@ QMargins shownFrame(const QWidget& window)
 }
 
 ClientArea::ClientArea(QWidget* parent)
-    : QWidget(parent)
+    : Control(parent, "client")
     , m_backColor(Colors::White)
 {
-    setObjectName("client");
-    setMouseTracking(true);
 }
 
 void ClientArea::setBackColor(const QColor& color)
@@ -54,12 +52,6 @@ void ClientArea::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), m_backColor);
     if (!m_picture.isNull())
         painter.drawImage(QPoint(0, 0), m_picture);
-}
-
-void ClientArea::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    emit MouseMove();
 }
 
 Form::Form(const QString& name, QSize clientTwips)
@@ -110,8 +102,8 @@ void Form::setTitleButtons(TitleButtons buttons)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     // Every window wears the program's icon, one icon for all: Qt caches the pixmaps it draws
-    // from an icon under the identity of the icon's own pixmap, so an icon read afresh for each
-    // window added to that cache with every dialog that a game builds.
+    // from an icon under the identity of the icon's own pixmap, so a game's dialogs add nothing
+    // to the pixmap cache.
     static const QIcon programIcon(":/icon.png");
     setWindowIcon(programIcon);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/twips.h"
+#include "controls/control.h"
 
 #include <QImage>
 #include <QPointer>
@@ -13,7 +13,7 @@ class QMenuBar;
 
 // The client area of a window: white, with an optional background picture drawn at its own
 // size from the top-left corner. A mouse move over it is a move over the bare window.
-class ClientArea : public QWidget {
+class ClientArea : public Control<ClientArea, QWidget> {
     Q_OBJECT
 public:
     explicit ClientArea(QWidget* parent);
@@ -28,7 +28,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QColor m_backColor;

@@ -1,21 +1,10 @@
 #include "controls/frame.h"
 
-#include <QMouseEvent>
-
 Frame::Frame(QWidget* parent, const QString& name, Twips place, const QColor& backColor)
-    : QWidget(parent)
+    : Control(parent, name, place)
 {
-    setObjectName(name);
-    setGeometry(place.toPixels());
-    setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, backColor);
     setPalette(p);
-}
-
-void Frame::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    emit MouseMove();
 }

@@ -8,14 +8,11 @@
 #include <QPainter>
 
 Label::Label(QWidget* parent, const QString& name, Twips place, const QString& caption)
-    : QWidget(parent)
+    : Control(parent, name, place)
     , m_caption(caption)
     , m_backColor(Colors::WindowFace)
     , m_foreColor(Colors::Black)
 {
-    setObjectName(name);
-    setGeometry(place.toPixels());
-    setMouseTracking(true);
 }
 
 void Label::setCaption(const QString& caption)
@@ -67,12 +64,6 @@ void Label::setBorder(bool border)
     update();
 }
 
-void Label::setTip(const QString& tip)
-{
-    if (tip != toolTip())
-        setToolTip(tip);
-}
-
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -109,11 +100,4 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     m_releaseEndsDoubleClick = true;
     emit DblClick();
-}
-
-void Label::mouseMoveEvent(QMouseEvent* event)
-{
-    // Taken here, so that a move over a label never counts as a move over the bare window.
-    event->accept();
-    emit MouseMove();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controls/twips.h"
+#include "controls/control.h"
 
 #include <QWidget>
 
 // A caption on a window, opaque or transparent, that answers clicks and mouse moves.
 // Text is always shown as plain text: names and themes typed by players never render markup.
-class Label : public QWidget {
+class Label : public Control<Label, QWidget> {
     Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, Twips place, const QString& caption = {});
@@ -20,7 +20,6 @@ public:
     bool isOpaque() const { return m_opaque; }
     void setOpaque(bool opaque);
     void setAlignment(Qt::Alignment alignment);
-    void setTip(const QString& tip);
     // The desktop's fixed single border, a sunken edge inside the label's box.
     bool hasBorder() const { return m_border; }
     void setBorder(bool border);
@@ -38,7 +37,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QString m_caption;

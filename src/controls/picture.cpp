@@ -6,11 +6,8 @@
 #include <QPainter>
 
 Picture::Picture(QWidget* parent, const QString& name, Twips place)
-    : QWidget(parent)
+    : Control(parent, name, place)
 {
-    setObjectName(name);
-    setGeometry(place.toPixels());
-    setMouseTracking(true);
 }
 
 void Picture::setPicture(const QImage& picture)
@@ -29,12 +26,6 @@ void Picture::setBorder(bool border)
         return;
     m_border = border;
     update();
-}
-
-void Picture::setTip(const QString& tip)
-{
-    if (tip != toolTip())
-        setToolTip(tip);
 }
 
 void Picture::paintEvent(QPaintEvent*)
@@ -60,11 +51,4 @@ void Picture::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Click();
-}
-
-void Picture::mouseMoveEvent(QMouseEvent* event)
-{
-    // Taken here, so that a move over a picture never counts as a move over the bare window.
-    event->accept();
-    emit MouseMove();
 }

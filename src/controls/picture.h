@@ -1,13 +1,13 @@
 #pragma once
 
-#include "controls/twips.h"
+#include "controls/control.h"
 
 #include <QImage>
 #include <QWidget>
 
 // A picture on a window, stretched to the control's size, that answers the mouse. It can wear
 // the desktop's fixed single border, as a picture button does while it is held down.
-class Picture : public QWidget {
+class Picture : public Control<Picture, QWidget> {
     Q_OBJECT
 public:
     Picture(QWidget* parent, const QString& name, Twips place);
@@ -17,7 +17,6 @@ public:
     void setPicture(const QImage& picture);
     bool hasBorder() const { return m_border; }
     void setBorder(bool border);
-    void setTip(const QString& tip);
 
 signals:
     void MouseDown();
@@ -28,7 +27,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QImage m_picture;

@@ -51,11 +51,8 @@ bool movesTheFocus(const QFocusEvent& event)
 }
 
 TextBox::TextBox(QWidget* parent, const QString& name, Twips place)
-    : QLineEdit(parent)
+    : Control(parent, name, place)
 {
-    setObjectName(name);
-    setGeometry(place.toPixels());
-    setMouseTracking(true);
     setStyle(questionMarkMaskStyle());
     setBackColor(backColor());
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
@@ -79,12 +76,6 @@ void TextBox::setForeColor(const QColor& color)
 void TextBox::setMasked(bool masked)
 {
     setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-}
-
-void TextBox::setTip(const QString& tip)
-{
-    if (tip != toolTip())
-        setToolTip(tip);
 }
 
 bool TextBox::event(QEvent* event)
@@ -161,11 +152,4 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QLineEdit::mouseDoubleClickEvent(event);
     emit DblClick();
-}
-
-void TextBox::mouseMoveEvent(QMouseEvent* event)
-{
-    QLineEdit::mouseMoveEvent(event);
-    event->accept();
-    emit MouseMove();
 }

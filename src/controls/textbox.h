@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/twips.h"
+#include "controls/control.h"
 
 #include <QLineEdit>
 
@@ -8,7 +8,7 @@
 
 // A one-line text box. Typed keys reach KeyPress as Windows-1252 codes first; the handler may
 // replace the code, and 0 drops the key. Characters outside that set cannot be typed.
-class TextBox : public QLineEdit {
+class TextBox : public Control<TextBox, QLineEdit> {
     Q_OBJECT
 public:
     TextBox(QWidget* parent, const QString& name, Twips place);
@@ -22,7 +22,6 @@ public:
     // Every character is shown as "?" while masked.
     void setMasked(bool masked);
     bool isMasked() const { return echoMode() == QLineEdit::Password; }
-    void setTip(const QString& tip);
 
 signals:
     void Change();
@@ -38,7 +37,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     // Runs KeyPress; returns the code to type, or 0 when the key is dropped.

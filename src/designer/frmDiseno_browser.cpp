@@ -128,7 +128,8 @@ void frmDiseno::File1_Click()
     if (!vars.BrowseFolder.endsWith(u'/'))
         vars.BrowseFolder += u'/';
     const QString path = vars.BrowseFolder + name;
-    // A damaged file, or one deleted since the list was read, leaves everything as it was.
+    // A file that holds no picture, or one deleted since the list was read, leaves everything as
+    // it was. A JPEG cut short within its picture is shown as far as Qt decodes it, the rest grey.
     const std::optional<ShownPicture> picture = loadShownPicture(path);
     if (!picture)
         return;

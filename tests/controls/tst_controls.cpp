@@ -167,9 +167,39 @@ void compareClicksOfSettingTheValue(const QString& caption)
     QCOMPARE(box.value(), value);
 }
 
+// Counts the changes of its tip that Qt tells a control of.
+class TipChanges : public QObject {
+public:
+    explicit TipChanges(QWidget* control) { control->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTipChange)
+            ++count;
+        return false;
+    }
+};
+
+// A control of one kind and its own setTip.
+struct TippedControl {
+    QWidget* widget;
+    std::function<void(const QString&)> setTip;
+};
+using MakeTipped = std::function<TippedControl(QWidget* window)>;
+
+template <class Kind>
+TippedControl tipped(Kind* control)
+{
+    return {control, [control](const QString& tip) { control->setTip(tip); }};
+}
+
 }
 
 Q_DECLARE_METATYPE(PropertySetter)
+Q_DECLARE_METATYPE(MakeTipped)
 
 class TestControls : public QObject {
     Q_OBJECT
@@ -204,6 +234,8 @@ private slots:
     void keyCodesAreWindows1252();
     void ownFlagsIgnoreTheWindowsState_data();
     void ownFlagsIgnoreTheWindowsState();
+    void aTipSetAgainIsNoChange_data();
+    void aTipSetAgainIsNoChange();
 };
 
 void TestControls::unchangedValueRepaintsNothing_data()
@@ -689,6 +721,33 @@ void TestControls::ownFlagsIgnoreTheWindowsState()
     QVERIFY(Enabled(untouched));
     QVERIFY(Enabled(hidden));
     QVERIFY(!Enabled(disabled));
+}
+
+void TestControls::aTipSetAgainIsNoChange_data()
+{
+    QTest::addColumn<MakeTipped>("make");
+    QTest::newRow("label") << MakeTipped([](QWidget* w) { return tipped(new Label(w, "label", {})); });
+    QTest::newRow("push button") << MakeTipped([](QWidget* w) { return tipped(new PushButton(w, "button", {})); });
+    QTest::newRow("check box") << MakeTipped([](QWidget* w) { return tipped(new CheckBox(w, "box", {}, "A")); });
+    QTest::newRow("text box") << MakeTipped([](QWidget* w) { return tipped(new TextBox(w, "text", {})); });
+    QTest::newRow("picture") << MakeTipped([](QWidget* w) { return tipped(new Picture(w, "picture", {})); });
+}
+
+void TestControls::aTipSetAgainIsNoChange()
+{
+    // The banner's hover writes its tips at every move of the mouse: only a new tip reaches Qt.
+    QFETCH(MakeTipped, make);
+    QWidget window;
+    const TippedControl control = make(&window);
+    control.setTip(" Uno ");
+    TipChanges changes(control.widget);
+
+    control.setTip(" Uno ");
+    QCOMPARE(changes.count, 0);
+
+    control.setTip(" Dos ");
+    QCOMPARE(changes.count, 1);
+    QCOMPARE(control.widget->toolTip(), QString(" Dos "));
 }
 
 QTEST_MAIN(TestControls)
