@@ -1,18 +1,20 @@
 #include "word_selection/board_handover.h"
 
+#include "board/frmTrqMV.h"
 #include "program.h"
 
 #include <QApplication>
 
 namespace BoardHandover {
 
-void storePhrase(Program& program, const QString& phrase)
+void startGame(Program& program, const QString& phrase)
 {
     auto& vars = program.vars;
     const auto blanks = phrase.count(u' ');
     vars.PhraseLength = Integer(phrase.size());
     vars.Phrase = phrase;
     vars.LettersToFind = Integer(vars.PhraseLength - blanks);
+    program.form<frmTrqMV>()->startGame();
 }
 
 void noteDrawnTheme(Program& program)

@@ -6,8 +6,9 @@ class QString;
 // What both word dialogs do when they hand a game to the board, and when they close.
 namespace BoardHandover {
 
-// The phrase of the game, its length and the letters to find (every character but the blanks).
-void storePhrase(Program& program, const QString& phrase);
+// The game of the phrase starts on the board, under the theme ThemeCaption holds. The phrase
+// goes with its length and the letters to find (every character but the blanks).
+void startGame(Program& program, const QString& phrase);
 // Two drawn games in a row on the same theme switch the automatic word on, without the
 // option menu's check mark.
 void noteDrawnTheme(Program& program);

@@ -21,7 +21,6 @@ bool frmWord1::handOver()
         game.messages().warning(this, PhraseRules::AccentWarning);
         return false;
     }
-    BoardHandover::storePhrase(game, phrase);
 
     // The setter is named before the rotation moves him.
     const QString setter = vars.PlayerName[vars.CurrentPlayer];
@@ -34,7 +33,7 @@ bool frmWord1::handOver()
     }
 
     vars.ThemeCaption = themeOfGame(setter);
-    game.form<frmTrqMV>()->startGame();
+    BoardHandover::startGame(game, phrase);
     // Only drawn themes can repeat: a typed phrase's theme neither counts nor breaks a run.
     if (vars.RandomWord)
         BoardHandover::noteDrawnTheme(game);

@@ -44,12 +44,10 @@ void frmWord2::cmdOther_Click()
 void frmWord2::cmdOk_Click()
 {
     Program& game = program();
-    // The word goes over exactly as drawn: the bank's two accented entries are played as they are.
-    BoardHandover::storePhrase(game, txtWord->text());
-    frmTrqMV* board = game.form<frmTrqMV>();
     // The board's theme box takes the theme too; its Change sets what startGame sets.
-    board->enterTheme(game.vars.ThemeCaption);
-    board->startGame();
+    game.form<frmTrqMV>()->enterTheme(game.vars.ThemeCaption);
+    // The word goes over exactly as drawn: the bank's two accented entries are played as they are.
+    BoardHandover::startGame(game, txtWord->text());
     BoardHandover::noteDrawnTheme(game);
     unload();
 }

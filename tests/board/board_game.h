@@ -13,11 +13,17 @@ struct BoardGame {
         : test(boxes)
     {
         test.giveDefaultNames();
-        auto& vars = test.vars();
-        vars.ChosenPlayerCount = Integer(players);
-        vars.PlayerCount = Integer(players);
-        vars.CurrentPlayer = 1;
+        seat(players, 1);
         board = test.program->form<frmTrqMV>();
+    }
+
+    // The count chosen at the menu and the player whose turn it is.
+    void seat(int count, int current)
+    {
+        auto& vars = test.vars();
+        vars.ChosenPlayerCount = vars.PlayerCount = Integer(count);
+        vars.PlayersBesidesSetter = Integer(count - 1);
+        vars.CurrentPlayer = Integer(current);
     }
 
     // Shows the board as the active window, so that focus and shortcuts work as for the player.
@@ -32,8 +38,7 @@ struct BoardGame {
     // laid out as the next tick of the layout timer lays them out.
     void handOver(const QString& phrase)
     {
-        BoardHandover::storePhrase(*test.program, phrase);
-        board->startGame();
+        BoardHandover::startGame(*test.program, phrase);
         board->tmrWord_Timer();
     }
 
@@ -92,7 +97,7 @@ struct BoardGame {
     QString revealed() const
     {
         QString cells;
-        for (int i = 1; i <= test.program->vars.PhraseLength; ++i) {
+        for (int i = 1; i <= vars().PhraseLength; ++i) {
             if (Visible(board->lblLetter[i]))
                 cells += board->lblLetter[i]->caption();
             else
@@ -100,6 +105,9 @@ struct BoardGame {
         }
         return cells;
     }
+
+    basVariables& vars() { return test.vars(); }
+    const basVariables& vars() const { return test.program->vars; }
 
     TestProgram test;
     frmTrqMV* board;

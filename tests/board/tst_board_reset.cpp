@@ -74,13 +74,13 @@ void TestBoardReset::resetLeavesNoGameRunning()
 {
     // The reset leaves no game running: "JUGAR" next, nothing to type, every cell and strike empty.
     BoardGame game(3);
-    game.test.vars().CurrentPlayer = 2;
-    game.test.vars().ChosenPlayerCount = 4;
+    game.vars().CurrentPlayer = 2;
+    game.vars().ChosenPlayerCount = 4;
     frmTrqMV* board = game.board;
 
     board->Nuevo();
 
-    const auto& vars = game.test.vars();
+    const auto& vars = game.vars();
     QCOMPARE(vars.Paso, PasoJugar);
     QCOMPARE(vars.PlayerCount, Integer(4));
     QCOMPARE(vars.CurrentPlayer, Integer(2));
@@ -191,10 +191,7 @@ void TestBoardReset::pollsShowTheStateWithinATick_data()
     QTest::addColumn<BoardProbe>("shown");
 
     QTest::newRow("a handed-over phrase is laid into the cells")
-        << false << BoardStep([](BoardGame& g) {
-               BoardHandover::storePhrase(*g.test.program, "SOL");
-               g.board->startGame();
-           })
+        << false << BoardStep([](BoardGame& g) { BoardHandover::startGame(*g.test.program, "SOL"); })
         << BoardProbe([](const BoardGame& g) { return g.revealed() == "___"; });
     QTest::newRow("a typed character is offered OK")
         << true << BoardStep([](BoardGame& g) { g.board->txtLetter->setText("S"); })
@@ -203,10 +200,10 @@ void TestBoardReset::pollsShowTheStateWithinATick_data()
         << true << BoardStep([](BoardGame& g) { g.guess("X"); })
         << BoardProbe([](const BoardGame& g) { return Visible(g.board->prt1); });
     QTest::newRow("a chosen cell style shows")
-        << false << BoardStep([](BoardGame& g) { g.test.vars().DesignStyle = StyleNegro; })
+        << false << BoardStep([](BoardGame& g) { g.vars().DesignStyle = StyleNegro; })
         << BoardProbe([](const BoardGame& g) { return g.board->lblLetter[LetterCells]->backColor() == Colors::Black; });
     QTest::newRow("the step hints follow their option")
-        << false << BoardStep([](BoardGame& g) { g.test.vars().ShowSteps = true; })
+        << false << BoardStep([](BoardGame& g) { g.vars().ShowSteps = true; })
         << BoardProbe([](const BoardGame& g) { return Visible(g.board->shpPaso1); });
 }
 
@@ -236,7 +233,7 @@ void TestBoardReset::animatedStatusLineMovesWithinHalfASecond()
     Moment(550).wait();
     QCOMPARE(game.board->lblGame->caption(), QString("JUGANDO..."));
 
-    game.test.vars().AnimatedStatus = true;
+    game.vars().AnimatedStatus = true;
     Moment(550).wait();
 
     QVERIFY(game.board->lblGame->caption().startsWith("JUGANDO"));
@@ -275,7 +272,7 @@ void TestBoardReset::startClipIsHeardOnceJustAfterTheHandOver()
     QFETCH(bool, soundsOn);
     QFETCH(QList<SoundClip>, heard);
     BoardGame game;
-    game.test.vars().SoundsOn = soundsOn;
+    game.vars().SoundsOn = soundsOn;
     const QList<SoundClip>& played = game.test.sound->played;
     Moment(60).wait();
     QVERIFY(played.isEmpty());
@@ -294,7 +291,7 @@ void TestBoardReset::eachTimerTickRunsItsHandler()
     // Every tick of a board timer reaches the handler of that timer.
     BoardGame game;
     frmTrqMV* board = game.board;
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     vars.Phrase = "SOL";
     vars.PhraseLength = 3;
     board->txtLetter->setEnabled(true);
@@ -336,7 +333,7 @@ void TestBoardReset::nuevoJuegoClearsThePlayedBoard()
 
     board->mnuMenuNew_Click();
 
-    const auto& vars = game.test.vars();
+    const auto& vars = game.vars();
     QCOMPARE(shownCells(board), 0);
     QCOMPARE(underlines(board), QString(LetterCells, '.'));
     QVERIFY(board->txtAlfa->caption().isEmpty());
@@ -391,14 +388,14 @@ void TestBoardReset::bigButtonOnNuevoJuegoClearsAndOffersJugar()
     game.handOver("ANA");
     game.guess("A");
     board->mnuMenuNew_Click();
-    const Integer player = game.test.vars().CurrentPlayer;
+    const Integer player = game.vars().CurrentPlayer;
 
     board->cmdGame_Click();
 
     QCOMPARE(board->cmdGame->text(), QString("JUGAR"));
     QVERIFY(!board->mnuMenuNew->isEnabled());
     QCOMPARE(shownCells(board), 0);
-    QCOMPARE(game.test.vars().CurrentPlayer, player);
+    QCOMPARE(game.vars().CurrentPlayer, player);
     QVERIFY(game.test.messages->shown.isEmpty());
 }
 
@@ -416,7 +413,7 @@ void TestBoardReset::themeStaysOnlyForTypedPhrases()
     QFETCH(bool, drawn);
     QFETCH(QString, theme);
     BoardGame game;
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     vars.RandomWord = drawn;
     vars.ThemeCaption = "ANIMALES";
     game.handOver("GATO");
@@ -572,7 +569,7 @@ void TestBoardReset::jugarOpensTheWordDialogOfTheMode()
     // "JUGAR" disables the board and opens the dialog that sets the phrase for this mode.
     QFETCH(bool, friends);
     BoardGame game;
-    game.test.vars().FriendsMode = friends;
+    game.vars().FriendsMode = friends;
     Program& program = *game.test.program;
 
     game.board->cmdGame_Click();

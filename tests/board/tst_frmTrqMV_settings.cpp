@@ -1,15 +1,10 @@
 #include "board/frmTrqMV.h"
 #include "support/large_picture.h"
-#include "support/read_only_folder.h"
 #include "support/settings_file_helpers.h"
 #include "support/test_program.h"
 
 #include <QFile>
 #include <QTest>
-
-#include <optional>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 namespace {
 
@@ -18,14 +13,10 @@ const QString Picture = "<picture>";
 const QString MissingPicture = "<missing picture>";
 const QString NoPicture = "<text file>";
 
-const QStringList FullFile{"", "/fotos/", "2", "1", "0", "0", "1", "1", "0", "1", "7"};
+// A file of every line but the theme, without picture: a placeholder put before it names one.
+const QByteArray TenLines = "\r\n/fotos/\r\n2\r\n1\r\n0\r\n0\r\n1\r\n1\r\n0\r\n1\r\n";
+const QByteArray FullFile = TenLines + "7\r\n";
 const Flags FullFileFlags{true, false, false, true, true, false, true};
-
-QStringList withLine(QStringList lines, int number, const QString& text)
-{
-    lines[number - 1] = text;
-    return lines;
-}
 
 // Settings that differ from the start values and from every file of the tests, so that a read
 // shows what it took from the file and what it left as it was.
@@ -37,19 +28,7 @@ void setEarlierSettings(basVariables& vars)
     vars.ThemeIndex = 5;
 }
 
-// What stands at the settings file's path.
-enum class Place { File, LinkToFile, LinkToFifo, LinkToDevice, LinkToNothing, FileInReadOnlyFolder };
-
-// The kind of what a path names, links not followed; 0 when nothing is there.
-mode_t kindAt(const QString& path)
-{
-    struct stat status {};
-    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
 }
-
-}
-
-Q_DECLARE_METATYPE(Place)
 
 class TestFrmTrqMVSettings : public QObject {
     Q_OBJECT
@@ -61,8 +40,6 @@ private slots:
     void linesPassThroughList1();
     void secondReadKeepsTrueFlags();
     void whatTheWriteStoresTheReadTakesBack();
-    void readThenWrite_data();
-    void readThenWrite();
 };
 
 void TestFrmTrqMVSettings::readSettings_data()
@@ -80,31 +57,22 @@ void TestFrmTrqMVSettings::readSettings_data()
     QTest::newRow("no file leaves everything as before")
         << false << QByteArray() << false << false << "/antes.jpg" << int(StyleNegro) << none << 5;
     QTest::newRow("a full file without picture")
-        << true << crlfLines(FullFile) << true << false << "" << int(StyleColores) << FullFileFlags << 7;
+        << true << FullFile << true << false << "" << int(StyleColores) << FullFileFlags << 7;
     QTest::newRow("picture shown as background")
-        << true << crlfLines(withLine(FullFile, 1, Picture)) << true << true << Picture << int(StyleColores)
-        << FullFileFlags << 7;
+        << true << Picture.toUtf8() + FullFile << true << true << Picture << int(StyleColores) << FullFileFlags << 7;
     QTest::newRow("a missing picture fails but the options apply")
-        << true << crlfLines(withLine(FullFile, 1, MissingPicture)) << false << false << MissingPicture
-        << int(StyleColores) << FullFileFlags << 7;
+        << true << MissingPicture.toUtf8() + FullFile << false << false << MissingPicture << int(StyleColores)
+        << FullFileFlags << 7;
     QTest::newRow("a file that is no picture fails but the options apply")
-        << true << crlfLines(withLine(FullFile, 1, NoPicture)) << false << false << NoPicture << int(StyleColores)
+        << true << NoPicture.toUtf8() + FullFile << false << false << NoPicture << int(StyleColores)
         << FullFileFlags << 7;
     QTest::newRow("line 11 not a number fails after picture, style and flags")
-        << true << crlfLines(withLine(withLine(FullFile, 1, Picture), 11, "abc")) << false << true << Picture
-        << int(StyleColores) << FullFileFlags << 5;
-    QTest::newRow("line 11 out of range keeps the theme")
-        << true << crlfLines(withLine(FullFile, 11, "21")) << true << false << "" << int(StyleColores) << FullFileFlags
-        << 5;
+        << true << Picture.toUtf8() + TenLines + "abc\r\n" << false << true << Picture << int(StyleColores)
+        << FullFileFlags << 5;
     QTest::newRow("10 lines fail at the missing line 11")
-        << true << crlfLines(FullFile.first(10)) << false << false << "" << int(StyleColores) << FullFileFlags << 5;
+        << true << TenLines << false << false << "" << int(StyleColores) << FullFileFlags << 5;
     QTest::newRow("an empty file fails with the style reset")
         << true << QByteArray() << false << false << "" << int(StyleLibre) << none << 5;
-    QTest::newRow("12 lines: the extra line is ignored")
-        << true << crlfLines(FullFile + QStringList{"9"}) << true << false << "" << int(StyleColores) << FullFileFlags
-        << 7;
-    QTest::newRow("LF line ends") << true << (FullFile.join('\n') + '\n').toUtf8() << true << false << ""
-                                  << int(StyleColores) << FullFileFlags << 7;
 }
 
 void TestFrmTrqMVSettings::readSettings()
@@ -154,7 +122,7 @@ void TestFrmTrqMVSettings::largePictureAsBackground()
     TestProgram test;
     const QString picture = test.folder.filePath("foto.jpg");
     writeLargePicture(picture);
-    writeFile(test.settingsPath(), crlfLines(withLine(FullFile, 1, picture)));
+    writeFile(test.settingsPath(), picture.toUtf8() + FullFile);
     test.words().SetWordLimits();
     frmTrqMV board(*test.program);
     QVERIFY(board.readSettings());
@@ -168,13 +136,13 @@ void TestFrmTrqMVSettings::linesPassThroughList1()
 {
     // The hidden list box holds the lines read, the first 11 at most, in file order.
     TestProgram test;
-    QStringList lines;
+    QByteArray lines;
     for (int number = 1; number <= 12; ++number)
-        lines.append(QString("línea %1").arg(number));
-    writeFile(test.settingsPath(), crlfLines(lines));
+        lines += QString("línea %1\r\n").arg(number).toUtf8();
+    writeFile(test.settingsPath(), lines);
     frmTrqMV board(*test.program);
     board.readSettings();
-    QCOMPARE(board.List1->count(), SettingsLineCount);
+    QCOMPARE(board.List1->count(), 11);
     QCOMPARE(board.List1->item(0)->text(), "línea 1");
     QCOMPARE(board.List1->item(10)->text(), "línea 11");
     QCOMPARE(test.vars().BrowseFolder, "línea 2");
@@ -217,119 +185,6 @@ void TestFrmTrqMVSettings::whatTheWriteStoresTheReadTakesBack()
     QCOMPARE(read.DesignStyle, StyleNegro);
     QCOMPARE(flagsOf(read), (Flags{false, true, false, false, false, true, false}));
     QCOMPARE(read.ThemeIndex, 20);
-}
-
-void TestFrmTrqMVSettings::readThenWrite_data()
-{
-    QTest::addColumn<Place>("place");
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("succeeds");
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<Flags>("flags");
-    QTest::addColumn<int>("theme");
-    QTest::addColumn<QByteArray>("written"); // empty: the write fails and touches nothing
-
-    const QByteArray fullFile = crlfLines(FullFile);
-    const QByteArray restOfFullFile = crlfLines(FullFile.sliced(2));
-    const Flags none(7, false);
-    const QByteArray longFolder(SettingsLineLimit, 'f');
-    QTest::newRow("a line 2 over the limit is cut, and lines 3 to 11 apply")
-        << Place::File << "\r\n" + longFolder + "ffff\r\n" + restOfFullFile << true << QString(longFolder)
-        << int(StyleColores) << FullFileFlags << 7 << "\r\n" + longFolder + "\r\n" + restOfFullFile;
-    QTest::newRow("bare CR line ends")
-        << Place::File << FullFile.join('\r').toUtf8() << true << "/fotos/" << int(StyleColores) << FullFileFlags
-        << 7 << fullFile;
-    QTest::newRow("Windows-1252 bytes on line 2 come back as UTF-8")
-        << Place::File << "\r\nC:\\Im\xe1genes\\A\xf1o \x80\r\n" + restOfFullFile << true
-        << "C:\\Imágenes\\Año €" << int(StyleColores) << FullFileFlags << 7
-        << "\r\nC:\\Im\xc3\xa1genes\\A\xc3\xb1o \xe2\x82\xac\r\n" + restOfFullFile;
-    QTest::newRow("a link to a regular file is read and written through")
-        << Place::LinkToFile << crlfLines(withLine(FullFile, 11, "3")) << true << "/fotos/" << int(StyleColores)
-        << FullFileFlags << 3 << crlfLines(withLine(FullFile, 11, "3"));
-    QTest::newRow("a link to a fifo is neither read nor replaced")
-        << Place::LinkToFifo << QByteArray() << false << "/antes/" << int(StyleNegro) << none << 5 << QByteArray();
-    QTest::newRow("a link to a device is neither read nor replaced")
-        << Place::LinkToDevice << QByteArray() << false << "/antes/" << int(StyleNegro) << none << 5 << QByteArray();
-    QTest::newRow("a link to nothing is not followed to make a file")
-        << Place::LinkToNothing << QByteArray() << false << "/antes/" << int(StyleNegro) << none << 5
-        << QByteArray();
-    QTest::newRow("a writable file in a read-only folder is written in place")
-        << Place::FileInReadOnlyFolder << fullFile << true << "/fotos/" << int(StyleColores) << FullFileFlags << 7
-        << fullFile;
-}
-
-void TestFrmTrqMVSettings::readThenWrite()
-{
-    // Whatever shape its lines have, the file gives the options it holds, and the next write
-    // stores them as 11 CR LF lines of UTF-8: only over a regular file, through the player's
-    // link, and in place where the folder takes no new file.
-    QFETCH(Place, place);
-    QFETCH(QByteArray, content);
-    QFETCH(bool, succeeds);
-    QFETCH(QString, folder);
-    QFETCH(int, style);
-    QFETCH(Flags, flags);
-    QFETCH(int, theme);
-    QFETCH(QByteArray, written);
-    TestProgram test;
-    const QString path = test.settingsPath();
-    const QString linked = test.folder.filePath("enlazado");
-    const QByteArray linkedName = QFile::encodeName(linked);
-    switch (place) {
-    case Place::File:
-    case Place::FileInReadOnlyFolder:
-        writeFile(path, content);
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
-                                                | QFile::WriteOther));
-        break;
-    case Place::LinkToFile:
-        writeFile(linked, content);
-        break;
-    case Place::LinkToFifo:
-        QCOMPARE(mkfifo(linkedName.constData(), 0600), 0);
-        break;
-    case Place::LinkToDevice:
-        // A null device of the test's own: a write that replaced it harms nothing else.
-        if (mknod(linkedName.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
-            QSKIP("no device node can be made here");
-        break;
-    case Place::LinkToNothing:
-        break;
-    }
-    if (place != Place::File && place != Place::FileInReadOnlyFolder)
-        QVERIFY(QFile::link(linked, path));
-    const mode_t pathKind = kindAt(path);
-    const mode_t linkedKind = kindAt(linked);
-    basVariables& vars = test.vars();
-    setEarlierSettings(vars);
-    test.words().SetWordLimits();
-    frmTrqMV board(*test.program);
-
-    QCOMPARE(board.readSettings(), succeeds);
-    QCOMPARE(vars.BrowseFolder, folder);
-    QCOMPARE(vars.DesignStyle, style);
-    QCOMPARE(flagsOf(vars), flags);
-    QCOMPARE(vars.ThemeIndex, theme);
-
-    {
-        std::optional<ReadOnlyFolder> readOnly;
-        if (place == Place::FileInReadOnlyFolder) {
-            readOnly.emplace(test.folder.path());
-            if (!readOnly->binds())
-                QSKIP("root cannot act as an ordinary user here");
-        }
-        vars.ConfSave();
-    }
-
-    QCOMPARE(kindAt(path), pathKind);
-    QCOMPARE(kindAt(linked), linkedKind);
-    if (written.isEmpty()) {
-        QCOMPARE(test.messages->texts(), QStringList{"No se pudo guardar, intente más tarde"});
-    } else {
-        QVERIFY(test.messages->shown.isEmpty());
-        QCOMPARE(fileContent(path), written);
-    }
 }
 
 QTEST_MAIN(TestFrmTrqMVSettings)

@@ -105,7 +105,7 @@ void TestGallows::deathDisplay()
     QVERIFY(game.showActive());
     game.handOver(Phrase);
     frmTrqMV* board = game.board;
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     game.play(EightMisses.left(7));
     game.letTimePass();
     board->setEnabled(windowEnabled);

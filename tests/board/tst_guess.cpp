@@ -2,6 +2,7 @@
 
 #include "controls/colors.h"
 #include "support/moment.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QTest>
@@ -114,7 +115,7 @@ void TestGuess::characterIsComparedExactly()
     QVERIFY(game.board->tmrStrike->isEnabled());
     QCOMPARE(game.board->txtAlfa->caption(), letter.toUpper());
     QVERIFY(game.board->txtLetter->text().isEmpty());
-    QCOMPARE(game.test.vars().CurrentPlayer, Integer(2));
+    QCOMPARE(game.vars().CurrentPlayer, Integer(2));
 }
 
 void TestGuess::repeatIsRefusedAndChangesNothingElse_data()
@@ -138,7 +139,7 @@ void TestGuess::repeatIsRefusedAndChangesNothingElse()
     const QString revealed = game.revealed();
     const int revealedCount = game.board->RevealedCount;
     game.board->tmrStrike->setEnabled(false);
-    game.test.vars().SoundsOn = true;
+    game.vars().SoundsOn = true;
 
     game.guess(again);
 
@@ -148,10 +149,10 @@ void TestGuess::repeatIsRefusedAndChangesNothingElse()
     QCOMPARE(game.strikes(), strikes);
     QCOMPARE(game.revealed(), revealed);
     QCOMPARE(game.board->RevealedCount, revealedCount);
-    QCOMPARE(game.test.vars().CurrentPlayer, Integer(2));
+    QCOMPARE(game.vars().CurrentPlayer, Integer(2));
     QVERIFY(!game.board->tmrStrike->isEnabled());
     QVERIFY(game.board->txtLetter->text().isEmpty());
-    QCOMPARE(game.test.vars().Paso, PasoLetra);
+    QCOMPARE(game.vars().Paso, PasoLetra);
     QVERIFY(heard(game).isEmpty());
     // The refusal leaves nothing behind: the next new character counts.
     game.guess("S");
@@ -187,7 +188,7 @@ void TestGuess::soundsFollowTheGuessOnlyWithSoundsOn()
     game.handOver("ANA");
     for (QChar letter : earlier)
         game.guess(letter);
-    game.test.vars().SoundsOn = soundsOn;
+    game.vars().SoundsOn = soundsOn;
 
     game.guess(last);
 
@@ -213,7 +214,7 @@ void TestGuess::eightMissesFillTheBoxesInOrder()
     QCOMPARE(board->Line2->color(), MissRed);
     QCOMPARE(board->txtAlfa->caption(), misses);
     QCOMPARE(game.revealed(), QString("___"));
-    QCOMPARE(game.test.vars().CurrentPlayer, Integer(3)); // eight passes among three players
+    QCOMPARE(game.vars().CurrentPlayer, Integer(3)); // eight passes among three players
 }
 
 void TestGuess::phrasePlayedToAWin()
@@ -230,7 +231,7 @@ void TestGuess::phrasePlayedToAWin()
     board->tmrStrike->setEnabled(false);
     game.guess("S");
 
-    const auto& vars = game.test.vars();
+    const auto& vars = game.vars();
     QCOMPARE(game.revealed(), QString("LA CASA"));
     QCOMPARE(game.strikes(), QString("X_______"));
     QCOMPARE(board->RevealedCount, int(vars.LettersToFind));
@@ -306,7 +307,7 @@ void TestGuess::wholePhraseIsUpperCasedAndChecked()
     QVERIFY(Visible(game.board->lblRe));
     QCOMPARE(game.strikes(), QString("________"));
     QCOMPARE(game.revealed(), QString("__ ____"));
-    QCOMPARE(game.test.vars().CurrentPlayer, Integer(1));
+    QCOMPARE(game.vars().CurrentPlayer, Integer(1));
 }
 
 void TestGuess::correctWholePhraseWins()
@@ -317,14 +318,14 @@ void TestGuess::correctWholePhraseWins()
     game.handOver("LA CASA");
     game.guess("X");
     game.guess("C");
-    QCOMPARE(game.test.vars().CurrentPlayer, Integer(1));
+    QCOMPARE(game.vars().CurrentPlayer, Integer(1));
 
     game.guessPhrase("la casa");
 
     QCOMPARE(game.strikes(), QString("________"));
     QCOMPARE(game.revealed(), QString("LA CASA"));
-    QCOMPARE(board->RevealedCount, int(game.test.vars().LettersToFind));
-    QCOMPARE(game.test.vars().CurrentPlayer, Integer(2));
+    QCOMPARE(board->RevealedCount, int(game.vars().LettersToFind));
+    QCOMPARE(game.vars().CurrentPlayer, Integer(2));
     QCOMPARE(board->lblGame->caption(), QString("¡SALVADO!"));
     QVERIFY(!Visible(board->lblRe));
     QVERIFY(!Visible(board->frmeAnswer));
@@ -353,7 +354,7 @@ void TestGuess::answerStripOpensAndCloses()
     QVERIFY(!Enabled(board->txtLetter));
     QCOMPARE(QApplication::focusWidget(), board->txtWord);
 
-    QTest::keyClicks(board->txtWord, "ANA");
+    typeKeys(board->txtWord, "ANA");
     QTest::mouseClick(board->cmdCancel, Qt::LeftButton);
 
     QVERIFY(!Visible(board->frmeAnswer));
@@ -382,12 +383,12 @@ void TestGuess::wrongWholePhraseSpellsMuerto()
     game.handOver(phrase);
     game.guess("L");
     const QString revealed = game.revealed();
-    game.test.vars().SoundsOn = true;
+    game.vars().SoundsOn = true;
 
     game.guessPhrase(answer);
 
     QCOMPARE(game.strikes(), QString("¡MUERTO!"));
-    QCOMPARE(game.test.vars().CurrentPlayer, Integer(2));
+    QCOMPARE(game.vars().CurrentPlayer, Integer(2));
     QCOMPARE(game.revealed(), revealed);
     QVERIFY(Visible(board->lblRe));
     QVERIFY(!Visible(board->frmeAnswer));
@@ -428,12 +429,12 @@ void TestGuess::okPermissionFollowsTheBoxes()
     board->txtLetter->setEnabled(letterBoxEnabled);
     board->txtLetter->setText(letter);
     board->txtWord->setText(answer);
-    game.test.vars().Paso = PasoTema;
+    game.vars().Paso = PasoTema;
 
     board->tmrPermit_Timer();
 
     QCOMPARE(Enabled(board->cmdOk), okEnabled);
-    QCOMPARE(int(game.test.vars().Paso), paso);
+    QCOMPARE(int(game.vars().Paso), paso);
 }
 
 void TestGuess::turnWrapsWithinThePlayers_data()
@@ -454,7 +455,7 @@ void TestGuess::turnWrapsWithinThePlayers()
     QFETCH(int, current);
     QFETCH(int, next);
     BoardGame game;
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     vars.PlayerCount = Integer(players);
     vars.CurrentPlayer = Integer(current);
 
@@ -484,7 +485,7 @@ void TestGuess::bannerNamesThePlayerAndTheCount()
     QFETCH(QString, caption);
     QFETCH(QString, tip);
     BoardGame game;
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     vars.PlayerName[1] = "Ana";
     vars.PlayerName[2] = "Luis";
     vars.PlayerName[3] = "Eva";
@@ -504,7 +505,7 @@ void TestGuess::keyboardKeyIsEvaluatedWhileOkIsDisabled()
     BoardGame game;
     frmTrqMV* board = game.board;
     game.handOver("ANA");
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     vars.CurrentLetter = "N";
     vars.GuessFromKeyboard = true;
     QVERIFY(!Enabled(board->cmdOk));
@@ -522,7 +523,7 @@ void TestGuess::keyboardKeyDuringAnAnswerPlaysNoPart()
     BoardGame game;
     frmTrqMV* board = game.board;
     game.handOver("LA CASA");
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     board->cmdMore_Click();
     board->txtWord->setText("la cosa");
     game.test.messages->answers.enqueue(false);
@@ -545,13 +546,13 @@ void TestGuess::emptyLetterEvaluatesNothing()
     BoardGame game(2);
     frmTrqMV* board = game.board;
     game.handOver("ANA");
-    game.test.vars().SoundsOn = true;
+    game.vars().SoundsOn = true;
 
     game.guess("");
 
     QVERIFY(board->txtAlfa->caption().isEmpty());
     QCOMPARE(game.strikes(), QString("________"));
-    QCOMPARE(game.test.vars().CurrentPlayer, Integer(1));
+    QCOMPARE(game.vars().CurrentPlayer, Integer(1));
     QVERIFY(!board->tmrStrike->isEnabled());
     QCOMPARE(board->Line1->color(), Colors::NormalBlue);
     QVERIFY(heard(game).isEmpty());
@@ -572,7 +573,7 @@ void TestGuess::guessAfterTheEighthStrikeRecordsNothing()
     frmTrqMV* board = game.board;
     game.handOver("ANA");
     game.guessPhrase("ONA");
-    game.test.vars().SoundsOn = true;
+    game.vars().SoundsOn = true;
 
     game.guess(letter);
 
@@ -580,7 +581,7 @@ void TestGuess::guessAfterTheEighthStrikeRecordsNothing()
     QCOMPARE(board->RevealedCount, 0);
     QVERIFY(board->txtAlfa->caption().isEmpty());
     QCOMPARE(game.strikes(), QString("¡MUERTO!"));
-    QCOMPARE(game.test.vars().CurrentPlayer, Integer(1));
+    QCOMPARE(game.vars().CurrentPlayer, Integer(1));
     QVERIFY(heard(game).isEmpty());
 }
 
@@ -601,7 +602,7 @@ void TestGuess::winOnADisabledWindowRunsToItsEnd()
     game.handOver("ANA");
     game.guess("A");
     board->setEnabled(windowEnabled);
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     vars.CurrentLetter = "N";
     vars.GuessFromKeyboard = true;
 

@@ -215,7 +215,7 @@ void TestHover::movesOverTheBannerShowTheCurrentPlayer()
     QFETCH(QString, control);
     QFETCH(QString, guesses);
     HoverGame game;
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     vars.PlayerName[2] = "Lucía";
     vars.CurrentPlayer = 2;
     QCOMPARE(game.board->lblPlayer->caption(), "Jugador 1");

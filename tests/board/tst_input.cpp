@@ -1,6 +1,7 @@
 #include "board/board_game.h"
 #include "board/phrase_rules.h"
 #include "controls/keycodes.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,23 +13,16 @@ namespace {
 const QString Phrase = "SOL";
 const QString AnswerQuestion = "¿Está seguro?, morirá si se equivoca.";
 
-// Types each character as one key press: "\b" is backspace, "\r" Enter and "\x7f" the Delete
-// key, which X11 sends with that text; other characters arrive with their text, as a keyboard
-// layout that has them delivers them.
-void typeKeys(QWidget* box, const QString& keys)
-{
-    for (char32_t character : keys.toUcs4()) {
-        if (character == '\b')
-            QTest::keyClick(box, Qt::Key_Backspace);
-        else if (character == '\r')
-            QTest::keyClick(box, Qt::Key_Return);
-        else if (character == 0x7f)
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
-        else
-            QTest::sendKeyEvent(QTest::Click, box, character == ' ' ? Qt::Key_Space : Qt::Key_unknown,
-                                QString::fromUcs4(&character, 1), Qt::NoModifier);
+// A game of Phrase under way on the board, shown as the active window so that focus and keys
+// reach the boxes as they reach them for the player.
+struct InputGame : BoardGame {
+    InputGame()
+    {
+        if (!showActive())
+            qFatal("the board never became the active window");
+        handOver(Phrase);
     }
-}
+};
 
 }
 
@@ -88,16 +82,13 @@ void TestInput::letterBoxKeys()
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(bool, letterEnabled);
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
+    InputGame game;
 
-    typeKeys(board->txtLetter, keys);
+    typeKeys(game.board->txtLetter, keys);
 
-    QCOMPARE(board->txtLetter->text(), text);
-    QCOMPARE(Enabled(board->txtLetter), letterEnabled);
-    QCOMPARE(Visible(board->frmeAnswer), !letterEnabled);
+    QCOMPARE(game.board->txtLetter->text(), text);
+    QCOMPARE(Enabled(game.board->txtLetter), letterEnabled);
+    QCOMPARE(Visible(game.board->frmeAnswer), !letterEnabled);
 }
 
 void TestInput::enterInLetterBox_data()
@@ -119,19 +110,16 @@ void TestInput::enterInLetterBox()
     QFETCH(bool, okEnabledFirst);
     QFETCH(QString, tried);
     QFETCH(QString, firstStrike);
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
+    InputGame game;
 
-    typeKeys(board->txtLetter, character);
+    typeKeys(game.board->txtLetter, character);
     if (okEnabledFirst)
-        board->tmrPermit_Timer();
-    typeKeys(board->txtLetter, "\r");
+        game.board->tmrPermit_Timer();
+    typeKeys(game.board->txtLetter, "\r");
 
-    QCOMPARE(board->txtAlfa->caption(), tried);
-    QCOMPARE(board->lblStrike[1]->caption(), firstStrike);
-    QCOMPARE(board->txtLetter->text(), okEnabledFirst ? QString() : character);
+    QCOMPARE(game.board->txtAlfa->caption(), tried);
+    QCOMPARE(game.board->lblStrike[1]->caption(), firstStrike);
+    QCOMPARE(game.board->txtLetter->text(), okEnabledFirst ? QString() : character);
 }
 
 void TestInput::phraseKeyFilter_data()
@@ -198,15 +186,12 @@ void TestInput::answerBoxTyping()
     // Typed keys reach the answer box only through the phrase key filter.
     QFETCH(QString, keys);
     QFETCH(QString, text);
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    board->cmdMore_Click();
+    InputGame game;
+    game.board->cmdMore_Click();
 
-    typeKeys(board->txtWord, keys);
+    typeKeys(game.board->txtWord, keys);
 
-    QCOMPARE(board->txtWord->text(), text);
+    QCOMPARE(game.board->txtWord->text(), text);
 }
 
 void TestInput::answerBoxEnter_data()
@@ -220,54 +205,45 @@ void TestInput::answerBoxEnter()
 {
     // Enter in the answer box risks the whole phrase, but only once OK is enabled.
     QFETCH(bool, okEnabledFirst);
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    board->cmdMore_Click();
-    typeKeys(board->txtWord, "sol");
+    InputGame game;
+    game.board->cmdMore_Click();
+    typeKeys(game.board->txtWord, "sol");
     if (okEnabledFirst)
-        board->tmrPermit_Timer();
+        game.board->tmrPermit_Timer();
 
-    typeKeys(board->txtWord, "\r");
+    typeKeys(game.board->txtWord, "\r");
 
     QCOMPARE(game.test.messages->texts().contains(AnswerQuestion), okEnabledFirst);
-    QCOMPARE(board->lblGame->caption(), okEnabledFirst ? "¡SALVADO!" : "JUGANDO...");
+    QCOMPARE(game.board->lblGame->caption(), okEnabledFirst ? "¡SALVADO!" : "JUGANDO...");
 }
 
 void TestInput::answerBoxLimit()
 {
     // The answer box holds 42 characters, typed or pasted; Ctrl+V is a dropped control key there.
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    board->cmdMore_Click();
+    InputGame game;
+    game.board->cmdMore_Click();
 
-    QTest::keyClicks(board->txtWord, QString(50, 'A'));
-    QCOMPARE(board->txtWord->text(), QString(MaxPhraseLength, 'A'));
+    typeKeys(game.board->txtWord, QString(50, 'A'));
+    QCOMPARE(game.board->txtWord->text(), QString(MaxPhraseLength, 'A'));
 
-    board->txtWord->clear();
+    game.board->txtWord->clear();
     QApplication::clipboard()->setText(QString(100, 'B'));
-    QTest::keyClick(board->txtWord, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(board->txtWord->text(), QString());
-    board->txtWord->paste();
-    QCOMPARE(board->txtWord->text(), QString(MaxPhraseLength, 'B'));
+    QTest::keyClick(game.board->txtWord, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(game.board->txtWord->text(), QString());
+    game.board->txtWord->paste();
+    QCOMPARE(game.board->txtWord->text(), QString(MaxPhraseLength, 'B'));
 }
 
 void TestInput::answerBoxDoubleClickEmpties()
 {
     // A double-click empties the answer box.
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    board->cmdMore_Click();
-    typeKeys(board->txtWord, "SOL");
+    InputGame game;
+    game.board->cmdMore_Click();
+    typeKeys(game.board->txtWord, "SOL");
 
-    QTest::mouseDClick(board->txtWord, Qt::LeftButton);
+    QTest::mouseDClick(game.board->txtWord, Qt::LeftButton);
 
-    QCOMPARE(board->txtWord->text(), QString());
+    QCOMPARE(game.board->txtWord->text(), QString());
 }
 
 void TestInput::themeTextBecomesTheme_data()
@@ -281,65 +257,56 @@ void TestInput::themeTextBecomesTheme()
 {
     // Any non-empty text of the theme box becomes the game's theme at once and reopens the inputs.
     QFETCH(bool, typed);
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    auto& vars = game.test.vars();
-    board->cmdMore_Click();
-    board->cmdMore->setEnabled(false);
+    InputGame game;
+    auto& vars = game.vars();
+    game.board->cmdMore_Click();
+    game.board->cmdMore->setEnabled(false);
     vars.Paso = PasoTema;
-    board->txtTheme->show();
+    game.board->txtTheme->show();
 
     if (typed)
-        QTest::keyClicks(board->txtTheme, "Mis frutas");
+        typeKeys(game.board->txtTheme, "Mis frutas");
     else
-        board->txtTheme->setText("Mis frutas");
+        game.board->txtTheme->setText("Mis frutas");
 
     QCOMPARE(vars.ThemeCaption, "Mis frutas");
-    QCOMPARE(board->lblTheme->caption(), "Mis frutas");
+    QCOMPARE(game.board->lblTheme->caption(), "Mis frutas");
     QCOMPARE(vars.Paso, PasoLetra);
-    QVERIFY(Enabled(board->txtLetter));
-    QVERIFY(Enabled(board->cmdMore));
+    QVERIFY(Enabled(game.board->txtLetter));
+    QVERIFY(Enabled(game.board->cmdMore));
 }
 
 void TestInput::themeDoubleClickKeepsTheme()
 {
     // Emptying the theme box leaves the game's theme alone; Enter then blanks only the theme bar.
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    auto& vars = game.test.vars();
-    board->txtTheme->show();
-    board->txtTheme->setText("FRUTAS");
+    InputGame game;
+    auto& vars = game.vars();
+    game.board->txtTheme->show();
+    game.board->txtTheme->setText("FRUTAS");
 
-    QTest::mouseDClick(board->txtTheme, Qt::LeftButton);
-    QCOMPARE(board->txtTheme->text(), QString());
+    QTest::mouseDClick(game.board->txtTheme, Qt::LeftButton);
+    QCOMPARE(game.board->txtTheme->text(), QString());
     QCOMPARE(vars.ThemeCaption, "FRUTAS");
-    QCOMPARE(board->lblTheme->caption(), "FRUTAS");
+    QCOMPARE(game.board->lblTheme->caption(), "FRUTAS");
 
-    typeKeys(board->txtTheme, "\r");
-    QCOMPARE(board->lblTheme->caption(), QString());
+    typeKeys(game.board->txtTheme, "\r");
+    QCOMPARE(game.board->lblTheme->caption(), QString());
     QCOMPARE(vars.ThemeCaption, "FRUTAS");
 }
 
 void TestInput::themeEnterMovesToLetterBox()
 {
     // Enter closes the theme box and hands the letter box the focus.
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    board->txtLetter->setEnabled(false);
-    board->txtTheme->show();
-    board->txtTheme->setFocus();
+    InputGame game;
+    game.board->txtLetter->setEnabled(false);
+    game.board->txtTheme->show();
+    game.board->txtTheme->setFocus();
 
-    typeKeys(board->txtTheme, "\r");
+    typeKeys(game.board->txtTheme, "\r");
 
-    QVERIFY(!Visible(board->txtTheme));
-    QVERIFY(Enabled(board->txtLetter));
-    QCOMPARE(QApplication::focusWidget(), board->txtLetter);
+    QVERIFY(!Visible(game.board->txtTheme));
+    QVERIFY(Enabled(game.board->txtLetter));
+    QCOMPARE(QApplication::focusWidget(), game.board->txtLetter);
 }
 
 void TestInput::themeFocusStep_data()
@@ -355,16 +322,13 @@ void TestInput::themeFocusStep()
     // The theme box taking the focus is the theme step only while no letter can be typed.
     QFETCH(bool, letterEnabled);
     QFETCH(Integer, paso);
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    board->txtLetter->setEnabled(letterEnabled);
-    board->txtTheme->show();
+    InputGame game;
+    game.board->txtLetter->setEnabled(letterEnabled);
+    game.board->txtTheme->show();
 
-    board->txtTheme->setFocus();
+    game.board->txtTheme->setFocus();
 
-    QCOMPARE(game.test.vars().Paso, paso);
+    QCOMPARE(game.vars().Paso, paso);
 }
 
 void TestInput::themeBoxHides_data()
@@ -380,56 +344,47 @@ void TestInput::themeBoxHides()
     // The theme box closes as soon as the focus is elsewhere, and whenever the letter box gets it.
     QFETCH(bool, themeFocusedFirst);
     QFETCH(QString, takesFocus);
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    board->txtTheme->show();
-    (themeFocusedFirst ? static_cast<QWidget*>(board->txtTheme) : board->cmdGame)->setFocus();
-    QVERIFY(Visible(board->txtTheme));
+    InputGame game;
+    game.board->txtTheme->show();
+    (themeFocusedFirst ? static_cast<QWidget*>(game.board->txtTheme) : game.board->cmdGame)->setFocus();
+    QVERIFY(Visible(game.board->txtTheme));
 
-    board->findChild<QWidget*>(takesFocus)->setFocus();
+    game.board->findChild<QWidget*>(takesFocus)->setFocus();
 
-    QVERIFY(!Visible(board->txtTheme));
+    QVERIFY(!Visible(game.board->txtTheme));
 }
 
 void TestInput::themeBoxStaysOpenUnderAMenu()
 {
     // A menu opened over the window takes no focus from the theme box, so the box stays open.
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    board->txtLetter->setEnabled(false);
-    board->txtTheme->show();
-    board->txtTheme->setFocus();
-    game.test.vars().Paso = PasoLetra;
-    auto* menu = board->findChild<QMenu*>("mnuOptions");
+    InputGame game;
+    game.board->txtLetter->setEnabled(false);
+    game.board->txtTheme->show();
+    game.board->txtTheme->setFocus();
+    game.vars().Paso = PasoLetra;
+    auto* menu = game.board->findChild<QMenu*>("mnuOptions");
 
-    menu->popup(board->mapToGlobal(QPoint(0, 0)));
+    menu->popup(game.board->mapToGlobal(QPoint(0, 0)));
     QVERIFY(menu->isVisible());
-    QVERIFY(Visible(board->txtTheme));
+    QVERIFY(Visible(game.board->txtTheme));
     menu->close();
 
-    QVERIFY(Visible(board->txtTheme));
-    QCOMPARE(QApplication::focusWidget(), board->txtTheme);
-    QCOMPARE(game.test.vars().Paso, PasoLetra);
+    QVERIFY(Visible(game.board->txtTheme));
+    QCOMPARE(QApplication::focusWidget(), game.board->txtTheme);
+    QCOMPARE(game.vars().Paso, PasoLetra);
 }
 
 void TestInput::longThemePaste()
 {
     // The theme box has no limit of its own: a long paste becomes the theme whole.
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    board->txtTheme->show();
+    InputGame game;
+    game.board->txtTheme->show();
     QApplication::clipboard()->setText(QString(10000, 'T'));
 
-    QTest::keyClick(board->txtTheme, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(game.board->txtTheme, Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(game.test.vars().ThemeCaption.size(), 10000);
-    QCOMPARE(board->lblTheme->caption(), game.test.vars().ThemeCaption);
+    QCOMPARE(game.vars().ThemeCaption.size(), 10000);
+    QCOMPARE(game.board->lblTheme->caption(), game.vars().ThemeCaption);
 }
 
 void TestInput::anyKeyInAnyBox_data()
@@ -445,20 +400,17 @@ void TestInput::anyKeyInAnyBox()
     // Every code of the key set, editing keys and characters beyond it, typed through games that
     // are won, lost and begun again, leave each box within its rules.
     QFETCH(QString, box);
-    BoardGame game;
-    QVERIFY(game.showActive());
-    game.handOver(Phrase);
-    frmTrqMV* board = game.board;
-    auto* target = board->findChild<TextBox*>(box);
-    const bool answering = target == board->txtWord;
+    InputGame game;
+    auto* target = game.board->findChild<TextBox*>(box);
+    const bool answering = target == game.board->txtWord;
     const auto keepPlaying = [&] {
-        if (!Enabled(board->txtLetter) && !Visible(board->frmeAnswer)) {
-            board->mnuMenuNew_Click();
+        if (!Enabled(game.board->txtLetter) && !Visible(game.board->frmeAnswer)) {
+            game.board->mnuMenuNew_Click();
             game.handOver(Phrase);
         }
-        if (Visible(board->frmeAnswer) != answering)
-            answering ? board->cmdMore_Click() : board->cmdCancel_Click();
-        board->txtTheme->show();
+        if (Visible(game.board->frmeAnswer) != answering)
+            answering ? game.board->cmdMore_Click() : game.board->cmdCancel_Click();
+        game.board->txtTheme->show();
     };
     QString keys;
     for (int code = 1; code <= 255; ++code)
@@ -468,12 +420,12 @@ void TestInput::anyKeyInAnyBox()
     for (char32_t key : keys.toUcs4()) {
         keepPlaying();
         typeKeys(target, QString::fromUcs4(&key, 1));
-        board->tmrPermit_Timer();
+        game.board->tmrPermit_Timer();
         typeKeys(target, "\x7f\r");
         game.letTimePass();
-        QVERIFY(board->txtLetter->text().size() <= 1);
-        QVERIFY(board->txtWord->text().size() <= MaxPhraseLength);
-        for (QChar typed : board->txtWord->text())
+        QVERIFY(game.board->txtLetter->text().size() <= 1);
+        QVERIFY(game.board->txtWord->text().size() <= MaxPhraseLength);
+        for (QChar typed : game.board->txtWord->text())
             QVERIFY(PhraseRules::filterKey(KeyCodes::fromChar(typed), false) != KeyCodes::None);
     }
 }

@@ -2,6 +2,7 @@
 #include "board/frmKey.h"
 #include "controls/colors.h"
 #include "controls/twips.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -57,8 +58,8 @@ struct KeyboardGame : BoardGame {
     void release(const QString& caption) { QTest::mouseRelease(keys()->windowHandle(), Qt::LeftButton, {}, inWindow(caption)); }
     void hover(const QString& caption) { QTest::mouseMove(keys()->windowHandle(), inWindow(caption)); }
 
-    // A key typed while the keyboard window is the active one.
-    void type(Qt::Key code, const QString& text) { QTest::sendKeyEvent(QTest::Click, keys(), code, text, Qt::NoModifier); }
+    // Keys typed while the keyboard window is the active one.
+    void type(const QString& characters) { typeKeys(keys(), characters); }
 
     QImage look() const { return keys()->grab().toImage(); }
 };
@@ -153,7 +154,7 @@ void TestKeyboard::keyIsEvaluatedWhileOkIsDisabled()
     QCOMPARE(game.revealed(), QString("_E__"));
     QCOMPARE(game.board->txtAlfa->caption(), QString("E"));
     QVERIFY(!Visible(game.key("E")));
-    QVERIFY(!game.test.vars().GuessFromKeyboard);
+    QVERIFY(!game.vars().GuessFromKeyboard);
     QCOMPARE(QApplication::activeWindow(), game.keys());
 
     game.clickKeys("PRA");
@@ -202,29 +203,27 @@ void TestKeyboard::digitKeysNeverHide()
 void TestKeyboard::typedKeys_data()
 {
     QTest::addColumn<QString>("earlier");
-    QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tried");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("e submits E") << "" << int(Qt::Key_E) << "e" << "E" << QStringList{};
-    QTest::newRow("E submits E") << "" << int(Qt::Key_E) << "E" << "E" << QStringList{};
-    QTest::newRow("ñ submits Ñ") << "" << int(Qt::Key_Ntilde) << "ñ" << "Ñ" << QStringList{};
-    QTest::newRow("a digit submits itself") << "" << int(Qt::Key_3) << "3" << "3" << QStringList{};
+    QTest::newRow("e submits E") << "" << "e" << "E" << QStringList{};
+    QTest::newRow("E submits E") << "" << "E" << "E" << QStringList{};
+    QTest::newRow("ñ submits Ñ") << "" << "ñ" << "Ñ" << QStringList{};
+    QTest::newRow("a digit submits itself") << "" << "3" << "3" << QStringList{};
     QTest::newRow("a letter whose key is gone is refused by the board")
-        << "N" << int(Qt::Key_N) << "n" << "N" << QStringList{Repeated};
-    QTest::newRow("# does nothing") << "" << int(Qt::Key_NumberSign) << "#" << "" << QStringList{};
-    QTest::newRow(": does nothing") << "" << int(Qt::Key_Colon) << ":" << "" << QStringList{};
-    QTest::newRow("á does nothing") << "" << int(Qt::Key_Aacute) << "á" << "" << QStringList{};
-    QTest::newRow("a blank does nothing") << "" << int(Qt::Key_Space) << " " << "" << QStringList{};
-    QTest::newRow("backspace does nothing") << "" << int(Qt::Key_Backspace) << "\b" << "" << QStringList{};
-    QTest::newRow("Enter does nothing") << "" << int(Qt::Key_Return) << "\r" << "" << QStringList{};
+        << "N" << "n" << "N" << QStringList{Repeated};
+    QTest::newRow("# does nothing") << "" << "#" << "" << QStringList{};
+    QTest::newRow(": does nothing") << "" << ":" << "" << QStringList{};
+    QTest::newRow("á does nothing") << "" << "á" << "" << QStringList{};
+    QTest::newRow("a blank does nothing") << "" << " " << "" << QStringList{};
+    QTest::newRow("backspace does nothing") << "" << "\b" << "" << QStringList{};
+    QTest::newRow("Enter does nothing") << "" << "\r" << "" << QStringList{};
 }
 
 void TestKeyboard::typedKeys()
 {
     // A key typed on the keyboard window is a guess of its capital, or nothing when no key stands for it.
     QFETCH(QString, earlier);
-    QFETCH(int, code);
     QFETCH(QString, text);
     QFETCH(QString, tried);
     QFETCH(QStringList, messages);
@@ -233,7 +232,7 @@ void TestKeyboard::typedKeys()
     QVERIFY(game.open());
     game.clickKeys(earlier);
 
-    game.type(Qt::Key(code), text);
+    game.type(text);
 
     QCOMPARE(game.board->txtAlfa->caption(), tried);
     QCOMPARE(game.test.messages->texts(), messages);
@@ -257,7 +256,7 @@ void TestKeyboard::answerKeyOpensTheStrip()
     QVERIFY(game.open());
 
     if (typed)
-        game.type(Qt::Key_Exclam, "!");
+        game.type("!");
     else
         game.click("!");
 
@@ -302,7 +301,7 @@ void TestKeyboard::overlayMergesWithThePixelsBeneath()
                                             : game.key(under)->mapTo(game.keys(), QPoint(5, 28));
 
     QCOMPARE(game.look().pixelColor(point), beneath);
-    game.type(Qt::Key_Exclam, "!");
+    game.type("!");
     QCOMPARE(game.look().pixelColor(point), greyed);
 }
 
@@ -341,8 +340,8 @@ void TestKeyboard::keysUnavailableWithoutAGame()
     QVERIFY(!Visible(game.keys()->shpVisible));
     QVERIFY(Visible(game.keys()->Label1));
     QCOMPARE(game.keys()->Label1->caption(), QString("TECLADO NO DISPONIBLE"));
-    game.type(Qt::Key_Z, "z");
-    game.type(Qt::Key_Exclam, "!");
+    game.type("z");
+    game.type("!");
     game.click("Z");
     game.click("!");
     QCOMPARE(game.board->txtAlfa->caption(), tried);
@@ -425,7 +424,7 @@ void TestKeyboard::returningToTheMenuUnloadsTheKeyboardForGood()
     KeyboardGame game;
     game.handOver("PERA");
     QVERIFY(game.open());
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     vars.BackToMenu = true;
 
     QVERIFY(game.board->unload());

@@ -12,12 +12,8 @@ const QString ExitQuestion = "Se cerrará todo el juego, ¿Está seguro?";
 // The theme of an earlier game, which a line 11 that is no number must leave alone.
 constexpr int ThemeBefore = 5;
 
-// A settings file: the picture, no folder, style 2, the appearance flags off, the four options, the theme.
-QStringList settingsLines(const QString& picture, const QString& steps, const QString& sounds, const QString& autoWord,
-                          const QString& animated, const QString& theme)
-{
-    return {picture, "", "2", "0", "0", "0", steps, sounds, autoWord, animated, theme};
-}
+// Lines 1 to 6 of a settings file: no picture, no folder, style 2, the appearance flags off.
+const QByteArray Appearance = "\r\n\r\n2\r\n0\r\n0\r\n0\r\n";
 
 struct Ticks {
     bool autoWord, animated, steps, sounds;
@@ -69,34 +65,35 @@ void TestLoad::firstStartWithoutSettings()
 
 void TestLoad::settingsFile_data()
 {
-    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("readWell");
     QTest::addColumn<Ticks>("ticks");
     QTest::addColumn<bool>("soundsFlag");
     QTest::addColumn<int>("themeIndex");
 
-    // "{missing}" stands for a picture in the test's folder that is not there.
+    // After the appearance, the steps, the sounds, the automatic word, the animated status and the
+    // theme; "{missing}" stands for a picture in the test's folder that is not there.
     QTest::newRow("sounds, steps and animated status on")
-        << settingsLines("", "1", "1", "0", "1", "7") << true << Ticks{false, true, true, true} << true << 7;
+        << Appearance + "1\r\n1\r\n0\r\n1\r\n7\r\n" << true << Ticks{false, true, true, true} << true << 7;
     QTest::newRow("automatic word only, sounds off")
-        << settingsLines("", "0", "0", "1", "0", "20") << true << Ticks{true, false, false, false} << false << 20;
+        << Appearance + "0\r\n0\r\n1\r\n0\r\n20\r\n" << true << Ticks{true, false, false, false} << false << 20;
     QTest::newRow("line 1 names a deleted picture")
-        << settingsLines("{missing}", "1", "1", "1", "1", "7") << false << Ticks{} << true << 7;
+        << "{missing}" + Appearance + "1\r\n1\r\n1\r\n1\r\n7\r\n" << false << Ticks{} << true << 7;
     QTest::newRow("line 11 is no number")
-        << settingsLines("", "1", "1", "1", "1", "abc") << false << Ticks{} << true << ThemeBefore;
+        << Appearance + "1\r\n1\r\n1\r\n1\r\nabc\r\n" << false << Ticks{} << true << ThemeBefore;
 }
 
 void TestLoad::settingsFile()
 {
     // A good read ticks the options that are on and paints the square blue; a failed one ticks nothing.
-    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, content);
     QFETCH(bool, readWell);
     QFETCH(Ticks, ticks);
     QFETCH(bool, soundsFlag);
     QFETCH(int, themeIndex);
     TestProgram test;
-    lines.replaceInStrings("{missing}", test.folder.filePath("borrada.jpg"));
-    writeFile(test.settingsPath(), crlfLines(lines));
+    content.replace("{missing}", QFile::encodeName(test.folder.filePath("borrada.jpg")));
+    writeFile(test.settingsPath(), content);
     test.vars().ThemeIndex = ThemeBefore;
 
     frmTrqMV* board = test.program->form<frmTrqMV>();
@@ -150,8 +147,8 @@ void TestLoad::closeAnsweredNoKeepsTheWindow()
     QCOMPARE(game.test.program->loadedForm<frmTrqMV>(), board);
     QVERIFY(board->isVisible());
     QCOMPARE(game.test.quitCalls, 0);
-    QCOMPARE(game.test.vars().Phrase, QString("GATO"));
-    QCOMPARE(int(game.test.vars().Paso), int(PasoLetra));
+    QCOMPARE(game.vars().Phrase, QString("GATO"));
+    QCOMPARE(int(game.vars().Paso), int(PasoLetra));
     for (const Timer* timer : {board->tmrTrelquin, board->tmrPermit, board->tmrWord, board->tmrDiseño, board->tmrSusp})
         QVERIFY2(timer->isEnabled(), qPrintable(timer->objectName()));
 }
@@ -162,7 +159,7 @@ void TestLoad::closeWithoutQuestionWhenBackToMenu()
     BoardGame game;
     frmTrqMV* board = game.board;
     board->show();
-    game.test.vars().BackToMenu = true;
+    game.vars().BackToMenu = true;
     QVERIFY(board->unload());
     QVERIFY(game.test.messages->shown.isEmpty());
     QVERIFY(!game.test.program->loadedForm<frmTrqMV>());

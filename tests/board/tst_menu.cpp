@@ -76,7 +76,7 @@ void TestMenu::optionToggles()
     QFETCH(int, line);
     QFETCH(bool, flagBefore);
     BoardGame game;
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     auto* option = game.board->findChild<MenuItem*>(item);
     vars.*flag = flagBefore;
 
@@ -104,7 +104,7 @@ void TestMenu::failedSaveStillToggles()
     for (MenuItem* option : {board->mnuMenuLessons, board->mnuMenuAuto, board->mnuMenuTime})
         option->trigger();
 
-    const auto& vars = game.test.vars();
+    const auto& vars = game.vars();
     QVERIFY(vars.ShowSteps && vars.AutoWord && vars.AnimatedStatus);
     QVERIFY(board->mnuMenuLessons->isTicked() && board->mnuMenuAuto->isTicked() && board->mnuMenuTime->isTicked());
     QCOMPARE(game.test.messages->texts(), QStringList(3, SaveFailed));
@@ -129,7 +129,7 @@ void TestMenu::themeBar()
     QFETCH(bool, opens);
     BoardGame game;
     QVERIFY(game.showActive());
-    game.test.vars().RandomWord = drawnWord;
+    game.vars().RandomWord = drawnWord;
     if (gameRunning)
         game.handOver("GATO");
     frmTrqMV* board = game.board;
@@ -201,7 +201,7 @@ void TestMenu::backToMenuDuringAGame()
     // "Volver al menu" drops the game without a question and brings the menu back; the next
     // choice loads a fresh board, and the players keep their names.
     BoardGame game(3);
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     vars.PlayerName[1] = "Ana";
     QVERIFY(game.showActive());
     game.handOver("GATO");

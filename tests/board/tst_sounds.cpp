@@ -68,7 +68,7 @@ void TestSounds::eventsPlayTheirClips()
     QFETCH(QString, guesses);
     QFETCH(Clips, clips);
     BoardGame game;
-    game.test.vars().SoundsOn = true;
+    game.vars().SoundsOn = true;
     game.handOver("ANA");
     tickArmedSounds(game.board);
 
@@ -93,7 +93,7 @@ void TestSounds::clipsPlayFromWhatTheLoadRead()
 {
     // The board hands the player the whole clip file it read into memory at its load.
     BoardGame game;
-    game.test.vars().SoundsOn = true;
+    game.vars().SoundsOn = true;
     game.handOver("ANA");
     game.guess("B");
     tickArmedSounds(game.board);
@@ -120,10 +120,10 @@ void TestSounds::clipArmedBeforeTheToggleStillPlays()
     // Switching the sounds off between an event and its tick does not take back the clip.
     BoardGame game;
     game.handOver("ANA");
-    game.test.vars().SoundsOn = true;
+    game.vars().SoundsOn = true;
     game.guess("B");
     game.board->mnuSounds_Click();
-    QVERIFY(!game.test.vars().SoundsOn);
+    QVERIFY(!game.vars().SoundsOn);
     tickArmedSounds(game.board);
     QCOMPARE(game.test.sound->played, Clips{SoundClip::Miss});
 }
@@ -136,7 +136,7 @@ void TestSounds::handOverPlaysTheStartClip()
     t.open<frmWord2>({drawOf(3)})->cmdOk_Click();
     tickArmedSounds(t.board);
     tickArmedSounds(t.board);
-    QCOMPARE(t.sound->played, Clips{SoundClip::Start});
+    QCOMPARE(t.test.sound->played, Clips{SoundClip::Start});
 }
 
 void TestSounds::toggleSwitchesLookMarkAndFile()
@@ -147,7 +147,7 @@ void TestSounds::toggleSwitchesLookMarkAndFile()
     const QString path = game.test.settingsPath();
     for (bool on : {true, false}) {
         board->mnuSounds_Click();
-        QCOMPARE(bool(game.test.vars().SoundsOn), on);
+        QCOMPARE(bool(game.vars().SoundsOn), on);
         QCOMPARE(board->mnuSounds->isTicked(), on);
         QCOMPARE(board->cmdVoz->icon().cacheKey(), (on ? board->cmdON : board->cmdOFF)->icon().cacheKey());
         QCOMPARE(board->cmdVoz->toolTip(), on ? QString(" Ocultar Sonidos ") : QString(" Mostrar Sonidos "));
@@ -159,7 +159,7 @@ void TestSounds::toggleFollowsTheFlagNotTheMark()
 {
     // After a failed read that switched the sounds on, the first click turns them off.
     TestProgram test;
-    writeFile(test.settingsPath(), crlfLines({"", "", "0", "0", "0", "0", "0", "1", "0", "0", "no number"}));
+    writeFile(test.settingsPath(), "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\nno number\r\n");
     frmTrqMV* board = test.program->form<frmTrqMV>();
     QVERIFY(test.vars().SoundsOn);
     QVERIFY(!board->mnuSounds->isTicked());
@@ -175,7 +175,7 @@ void TestSounds::speakerButtonToggles()
     BoardGame game;
     QVERIFY(game.showActive());
     QTest::mouseClick(game.board->cmdVoz, Qt::LeftButton);
-    QVERIFY(game.test.vars().SoundsOn);
+    QVERIFY(game.vars().SoundsOn);
     QVERIFY(game.board->mnuSounds->isTicked());
 }
 

@@ -124,7 +124,7 @@ void TestStyles::oneTickStylesEveryCell()
     frmTrqMV* board = game.board;
     game.handOver("EL SOL BRILLA");
     game.guess("L");
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     setAppearance(vars, Integer((style + 2) % 4), !transparent, !whiteLetters, !whiteLines);
     board->tmrDiseño_Timer();
     setAppearance(vars, style, transparent, whiteLetters, whiteLines);
@@ -166,7 +166,8 @@ void TestStyles::transparentCellShowsTheBackgroundPicture()
     QImage image(900, 400, QImage::Format_RGB32);
     image.fill(pictureColor);
     QVERIFY(image.save(picture, "JPG", 100));
-    writeFile(game.test.settingsPath(), crlfLines({picture, "", style, transparent, "0", "0", "0", "0", "0", "0", "0"}));
+    const QString lines = picture + "\r\n\r\n" + style + "\r\n" + transparent + "\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    writeFile(game.test.settingsPath(), lines.toUtf8());
     QVERIFY(board->readSettings());
     QVERIFY(game.showActive());
     game.handOver("ASA");
@@ -214,8 +215,8 @@ void TestStyles::hintFramesFollowTheStep()
     BoardGame game;
     frmTrqMV* board = game.board;
     showFrames(board, before);
-    game.test.vars().ShowSteps = showSteps;
-    game.test.vars().Paso = paso;
+    game.vars().ShowSteps = showSteps;
+    game.vars().Paso = paso;
 
     board->tmrWord_Timer();
 
@@ -238,7 +239,7 @@ void TestStyles::bigButtonFrameWearsTheOutcome()
     QFETCH(QColor, frameColor);
     BoardGame game;
     frmTrqMV* board = game.board;
-    game.test.vars().ShowSteps = true;
+    game.vars().ShowSteps = true;
     QVERIFY(game.showActive());
     game.handOver("SOL");
     QCOMPARE(shownFrames(board), "3");
@@ -287,7 +288,7 @@ void TestStyles::statusLineTick()
     QFETCH(QString, caption);
     QFETCH(QString, next);
     BoardGame game;
-    game.test.vars().AnimatedStatus = animated;
+    game.vars().AnimatedStatus = animated;
     game.board->lblGame->setCaption(caption);
 
     game.board->tmrSusp_Timer();
@@ -301,7 +302,7 @@ void TestStyles::unchangedTicksRepaintNothing()
     // costs no repaint, nor does the status tick on a fixed caption.
     BoardGame game;
     frmTrqMV* board = game.board;
-    auto& vars = game.test.vars();
+    auto& vars = game.vars();
     setAppearance(vars, StyleColores, false, false, true);
     vars.ShowSteps = true;
     QVERIFY(game.showActive());

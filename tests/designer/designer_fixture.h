@@ -58,7 +58,5 @@ struct DesignerFixture : BoardGame {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
     }
 
-    basVariables& vars() { return test.vars(); }
-
     frmDiseno* designer = nullptr;
 };

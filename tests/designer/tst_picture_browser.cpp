@@ -2,6 +2,7 @@
 #include "designer_fixture.h"
 #include "support/large_picture.h"
 #include "support/settings_file_helpers.h"
+#include "support/typing.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -313,7 +314,7 @@ void TestPictureBrowser::enterInTheBarClicksTheButton()
     compareAddress(designer, {fixture.home(), GoMode::None, false});
     QVERIFY(!designer->cmdGo->hasBorder());
 
-    QTest::keyClicks(designer->txtDireccion, "/fotos");
+    typeKeys(designer->txtDireccion, "/fotos");
     QTest::keyClick(designer->txtDireccion, Qt::Key_Return);
     compareFolder(fixture, fotos);
     compareAddress(designer, {fotos, GoMode::Refresh, false});
@@ -514,7 +515,7 @@ void TestPictureBrowser::lineBreakInAPathIsNotTaken()
     QCOMPARE(designer->txtDireccion->backColor(), Failed);
 
     fixture.vars().ConfSave();
-    QCOMPARE(fileContent(fixture.test.settingsPath()).count('\n'), SettingsLineCount);
+    QCOMPARE(fileContent(fixture.test.settingsPath()).count('\n'), 11);
 }
 
 void TestPictureBrowser::choicesReachTheSettingsFileAtTheNextWrite_data()

@@ -66,23 +66,21 @@ void TestFileWrites::stoppedInPlace_data()
     QTest::addColumn<QByteArray>("newContent");
     QTest::addColumn<Stop>("stop");
 
-    const QStringList settings{"/fondos/playa.jpg", "/fondos/", "2", "1", "0", "0", "1", "0", "0", "1", "7"};
-    QStringList soundsOn = settings;
-    soundsOn[7] = "1";
-    QStringList longerPath = settings;
-    longerPath[0] = "/fondos/una playa muy lejana.jpg";
-    QStringList noPicture = settings;
-    noPicture[0] = "";
-    const std::pair<const char*, QStringList> writes[] = {
+    const QByteArray afterPicture = "/fondos/\r\n2\r\n1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n1\r\n7\r\n";
+    const QByteArray settings = "/fondos/playa.jpg\r\n" + afterPicture;
+    const QByteArray soundsOn = "/fondos/playa.jpg\r\n/fondos/\r\n2\r\n1\r\n0\r\n0\r\n1\r\n1\r\n0\r\n1\r\n7\r\n";
+    const QByteArray longerPath = "/fondos/una playa muy lejana.jpg\r\n" + afterPicture;
+    const QByteArray noPicture = "\r\n" + afterPicture;
+    const std::pair<const char*, QByteArray> writes[] = {
         {"an option toggled", soundsOn}, {"a longer line 1", longerPath}, {"a shorter line 1", noPicture}};
     const std::pair<const char*, Stop> stops[] = {{"stopped before the write", Stop::BeforeWrite},
                                                   {"stopped after each part of the new bytes", Stop::PartWritten},
                                                   {"stopped after the write, before the cut", Stop::Written},
                                                   {"stopped after the cut, before the sync", Stop::Cut},
                                                   {"not stopped", Stop::Never}};
-    for (const auto& [writeName, lines] : writes)
+    for (const auto& [writeName, content] : writes)
         for (const auto& [stopName, stop] : stops)
-            QTest::addRow("%s, %s", writeName, stopName) << crlfLines(settings) << crlfLines(lines) << stop;
+            QTest::addRow("%s, %s", writeName, stopName) << settings << content << stop;
 }
 
 void TestFileWrites::stoppedInPlace()

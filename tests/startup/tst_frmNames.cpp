@@ -1,6 +1,7 @@
 #include "board/board_game.h"
 #include "controls/colors.h"
 #include "startup/frmNames.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QTest>
@@ -8,21 +9,19 @@
 namespace {
 
 // The board with its players, and the names dialog as "Editar jugadores" opens it.
-struct NamesDialog {
+struct NamesDialog : BoardGame {
     explicit NamesDialog(int players, bool friends = true)
-        : game(players)
+        : BoardGame(players)
     {
         vars().FriendsMode = friends;
     }
 
-    basVariables& vars() { return game.test.vars(); }
-
     frmNames* open()
     {
-        if (!game.showActive())
+        if (!showActive())
             qFatal("the board never became the active window");
-        game.board->mnuNames->trigger();
-        dialog = game.test.program->loadedForm<frmNames>();
+        board->mnuNames->trigger();
+        dialog = test.program->loadedForm<frmNames>();
         // Its own window: Qt counts a dialog as active already while the board it belongs to is.
         if (!dialog || !QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }))
             qFatal("the names dialog never became the active window");
@@ -41,17 +40,16 @@ struct NamesDialog {
         QTest::mouseMove(target, point);
     }
 
-    static void typeInto(TextBox* box, const QString& text)
+    // The player clicks into the box, selects the name there and types another over it.
+    static void retype(TextBox* box, const QString& name)
     {
         QTest::mouseClick(box, Qt::LeftButton);
         box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, text);
+        typeKeys(box, "\b" + name);
     }
 
-    bool isOpen() const { return game.test.program->loadedForm<frmNames>() != nullptr; }
+    bool isOpen() const { return test.program->loadedForm<frmNames>() != nullptr; }
 
-    BoardGame game;
     frmNames* dialog = nullptr;
 };
 
@@ -129,7 +127,7 @@ void TestFrmNames::openingDisablesTheBoardUntilClosed()
     NamesDialog names(2);
     frmNames* dialog = names.open();
 
-    QVERIFY(!names.game.board->isEnabled());
+    QVERIFY(!names.board->isEnabled());
     QCOMPARE(dialog->windowTitle(), QString("JUGADORES:"));
     QCOMPARE(dialog->pos(), QPoint(px(13140), px(4755)));
     QVERIFY(!(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -139,8 +137,8 @@ void TestFrmNames::openingDisablesTheBoardUntilClosed()
     dialog->unload();
 
     QVERIFY(!names.isOpen());
-    QVERIFY(names.game.board->isEnabled());
-    QVERIFY(QTest::qWaitForWindowActive(names.game.board));
+    QVERIFY(names.board->isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(names.board));
 }
 
 void TestFrmNames::focusClearsOnlyTheRowsOwnDefault_data()
@@ -279,7 +277,7 @@ void TestFrmNames::enterMovesDownOrAccepts()
     NamesDialog names(players, friends);
     names.open();
     TextBox* box = names.box(row);
-    NamesDialog::typeInto(box, "Zoe");
+    NamesDialog::retype(box, "Zoe");
 
     QTest::keyClick(box, Qt::Key_Return);
 
@@ -290,7 +288,7 @@ void TestFrmNames::enterMovesDownOrAccepts()
         QCOMPARE(QApplication::focusWidget(), names.box(row + 1));
         QCOMPARE(int(names.dialog->FocusedRow), row + 1);
     } else {
-        QVERIFY(names.game.board->isEnabled());
+        QVERIFY(names.board->isEnabled());
     }
 }
 
@@ -329,7 +327,7 @@ void TestFrmNames::emptiedBoxStoresItsDefault()
 
     QVERIFY(!names.isOpen());
     QCOMPARE(names.vars().PlayerName[1], QString("Jugador 1"));
-    QCOMPARE(names.game.board->lblPlayer->caption(), QString("Jugador 1"));
+    QCOMPARE(names.board->lblPlayer->caption(), QString("Jugador 1"));
 }
 
 void TestFrmNames::acceptStoresEveryRowAndShowsTheBanner()
@@ -341,8 +339,8 @@ void TestFrmNames::acceptStoresEveryRowAndShowsTheBanner()
     vars.PlayerName[7] = "Siete";
     vars.CurrentPlayer = 2;
     frmNames* dialog = names.open();
-    NamesDialog::typeInto(names.box(1), "Ana");
-    NamesDialog::typeInto(names.box(2), "Beto");
+    NamesDialog::retype(names.box(1), "Ana");
+    NamesDialog::retype(names.box(2), "Beto");
     QTest::mouseClick(dialog->Check[1], Qt::LeftButton);
     QTest::mouseClick(dialog->Check[2], Qt::LeftButton);
     QTest::mouseClick(dialog->cmdChange, Qt::LeftButton);
@@ -355,8 +353,8 @@ void TestFrmNames::acceptStoresEveryRowAndShowsTheBanner()
         stored.append(vars.PlayerName[i]);
     QCOMPARE(stored, (QStringList{"Beto", "Ana", "Jugador 3", "Jugador 4", "Jugador 5", "Jugador 6", "Siete",
                                   "Jugador 8", "Jugador 9"}));
-    QCOMPARE(names.game.board->lblPlayer->caption(), QString("Ana"));
-    QVERIFY(names.game.board->isEnabled());
+    QCOMPARE(names.board->lblPlayer->caption(), QString("Ana"));
+    QVERIFY(names.board->isEnabled());
 }
 
 void TestFrmNames::closeBoxStoresNothing()
@@ -364,7 +362,7 @@ void TestFrmNames::closeBoxStoresNothing()
     // The close box drops every edit and swap: the names and the banner stay as they were.
     NamesDialog names(3);
     frmNames* dialog = names.open();
-    NamesDialog::typeInto(names.box(2), "Zoe");
+    NamesDialog::retype(names.box(2), "Zoe");
     QTest::mouseClick(dialog->Check[1], Qt::LeftButton);
     QTest::mouseClick(dialog->Check[3], Qt::LeftButton);
     QTest::mouseClick(dialog->cmdChange, Qt::LeftButton);
@@ -374,8 +372,8 @@ void TestFrmNames::closeBoxStoresNothing()
     QVERIFY(!names.isOpen());
     for (int i = 1; i <= PlayerSlots; ++i)
         QCOMPARE(names.vars().PlayerName[i], QString("Jugador %1").arg(i));
-    QCOMPARE(names.game.board->lblPlayer->caption(), QString("Jugador 1"));
-    QVERIFY(names.game.board->isEnabled());
+    QCOMPARE(names.board->lblPlayer->caption(), QString("Jugador 1"));
+    QVERIFY(names.board->isEnabled());
 }
 
 QTEST_MAIN(TestFrmNames)

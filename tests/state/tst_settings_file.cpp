@@ -7,12 +7,18 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
 const QString SaveFailedText = "No se pudo guardar, intente más tarde";
+
+// Settings that a test finds in place, and the lines they read as.
+const QByteArray OldSettings = "/old.jpg\r\n/\r\n1\r\n1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n1\r\n5\r\n";
+const QStringList OldLines{"/old.jpg", "/", "1", "1", "0", "0", "1", "0", "0", "1", "5"};
 
 // Every file write of the process stops after a few bytes while this lives, as on a full disk.
 class FullDisk {
@@ -40,9 +46,20 @@ private:
 
 enum class Obstacle { FolderInFilesPlace, FileInFoldersPlace, FolderNotWritable, FullDisk };
 
+// What stands at the settings file's path, where no plain file in a folder of the player's does.
+enum class Place { LinkToFile, LinkToFifo, LinkToDevice, LinkToNothing, FileInReadOnlyFolder };
+
+// The kind of what a path names, links not followed; 0 when nothing is there.
+mode_t kindAt(const QString& path)
+{
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
 }
 
 Q_DECLARE_METATYPE(Obstacle)
+Q_DECLARE_METATYPE(Place)
 
 class TestSettingsFile : public QObject {
     Q_OBJECT
@@ -54,6 +71,8 @@ private slots:
     void ConfSaveCreatesAMissingFolder();
     void failedWrite_data();
     void failedWrite();
+    void fileAtThePath_data();
+    void fileAtThePath();
     void LoadThemeNamesWritesEachTime();
     void leftoverCopiesGoAtStart();
     void readLines_data();
@@ -110,7 +129,7 @@ void TestSettingsFile::ConfSave()
 
     QCOMPARE(fileContent(fixture.settingsPath()), bytes);
     const QList<QByteArray> lines = bytes.split('\n');
-    for (int line = 3; line <= SettingsLineCount; ++line)
+    for (int line = 3; line <= 11; ++line)
         QCOMPARE(vars.ConfLine[line], QString::fromUtf8(lines[line - 1].chopped(1)));
     QVERIFY(fixture.messages->shown.isEmpty());
 }
@@ -130,7 +149,7 @@ void TestSettingsFile::ConfSaveCreatesAMissingFolder()
     TestProgram fixture;
     QVERIFY(fixture.folder.remove());
     fixture.vars().ConfSave();
-    QCOMPARE(fileContent(fixture.settingsPath()).count('\n'), SettingsLineCount);
+    QCOMPARE(fileContent(fixture.settingsPath()).count('\n'), 11);
     QVERIFY(fixture.messages->shown.isEmpty());
 }
 
@@ -150,7 +169,6 @@ void TestSettingsFile::failedWrite()
     TestProgram fixture;
     const QString path = fixture.settingsPath();
     const QString folder = fixture.folder.path();
-    const QByteArray oldContent = crlfLines({"/old.jpg", "/", "1", "1", "0", "0", "1", "0", "0", "1", "5"});
     fixture.vars().ThemeIndex = 9;
 
     switch (obstacle) {
@@ -161,12 +179,12 @@ void TestSettingsFile::failedWrite()
         break;
     case Obstacle::FileInFoldersPlace:
         QVERIFY(fixture.folder.remove());
-        writeFile(folder, oldContent);
+        writeFile(folder, OldSettings);
         fixture.vars().ConfSave();
-        QCOMPARE(fileContent(folder), oldContent);
+        QCOMPARE(fileContent(folder), OldSettings);
         break;
     case Obstacle::FolderNotWritable: {
-        writeFile(path, oldContent);
+        writeFile(path, OldSettings);
         // A file that could be written would be written in place.
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
         {
@@ -175,16 +193,16 @@ void TestSettingsFile::failedWrite()
                 QSKIP("root cannot act as an ordinary user here");
             fixture.vars().ConfSave();
         }
-        QCOMPARE(fileContent(path), oldContent);
+        QCOMPARE(fileContent(path), OldSettings);
         break;
     }
     case Obstacle::FullDisk: {
-        writeFile(path, oldContent);
+        writeFile(path, OldSettings);
         {
             FullDisk fullDisk;
             fixture.vars().ConfSave();
         }
-        QCOMPARE(fileContent(path), oldContent);
+        QCOMPARE(fileContent(path), OldSettings);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Trelquin.txt"});
         break;
     }
@@ -193,6 +211,76 @@ void TestSettingsFile::failedWrite()
     QCOMPARE(fixture.messages->texts(), QStringList{SaveFailedText});
     QCOMPARE(fixture.messages->shown.first().kind, "information");
     QCOMPARE(fixture.vars().ConfLine[11], "9");
+}
+
+void TestSettingsFile::fileAtThePath_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a link to a regular file is read and written through") << Place::LinkToFile << true;
+    QTest::newRow("a link to a fifo is neither read nor replaced") << Place::LinkToFifo << false;
+    QTest::newRow("a link to a device is neither read nor replaced") << Place::LinkToDevice << false;
+    QTest::newRow("a link to nothing is not followed to make a file") << Place::LinkToNothing << false;
+    QTest::newRow("a writable file in a read-only folder is read and written in place")
+        << Place::FileInReadOnlyFolder << true;
+}
+
+void TestSettingsFile::fileAtThePath()
+{
+    // The settings are read from a regular file and written over one only: through the player's
+    // link, which stays a link, and in place where the folder takes no new file.
+    QFETCH(Place, place);
+    QFETCH(bool, taken);
+    TestProgram fixture;
+    const QString path = fixture.settingsPath();
+    const QString linked = fixture.folder.filePath("enlazado");
+    const QByteArray linkedName = QFile::encodeName(linked);
+    switch (place) {
+    case Place::LinkToFile:
+        writeFile(linked, OldSettings);
+        break;
+    case Place::LinkToFifo:
+        QCOMPARE(mkfifo(linkedName.constData(), 0600), 0);
+        break;
+    case Place::LinkToDevice:
+        // A null device of the test's own: a write that replaced it harms nothing else.
+        if (mknod(linkedName.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("no device node can be made here");
+        break;
+    case Place::LinkToNothing:
+        break;
+    case Place::FileInReadOnlyFolder:
+        writeFile(path, OldSettings);
+        // Written meanwhile as an ordinary user, whom the folder binds and the file does not.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                                | QFile::WriteOther));
+        break;
+    }
+    if (place != Place::FileInReadOnlyFolder)
+        QVERIFY(QFile::link(linked, path));
+    const mode_t pathKind = kindAt(path);
+    const mode_t linkedKind = kindAt(linked);
+
+    QCOMPARE(readSettingsLines(path), taken ? std::optional<QStringList>(OldLines) : std::nullopt);
+    fixture.vars().ThemeIndex = 9;
+    {
+        std::optional<ReadOnlyFolder> readOnly;
+        if (place == Place::FileInReadOnlyFolder) {
+            readOnly.emplace(fixture.folder.path());
+            if (!readOnly->binds())
+                QSKIP("root cannot act as an ordinary user here");
+        }
+        fixture.vars().ConfSave();
+    }
+
+    QCOMPARE(kindAt(path), pathKind);
+    QCOMPARE(kindAt(linked), linkedKind);
+    if (taken) {
+        QVERIFY(fixture.messages->shown.isEmpty());
+        QCOMPARE(fileContent(path), QByteArray("\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n9\r\n"));
+    } else {
+        QCOMPARE(fixture.messages->texts(), QStringList{SaveFailedText});
+    }
 }
 
 void TestSettingsFile::LoadThemeNamesWritesEachTime()
@@ -327,8 +415,8 @@ void TestSettingsFile::flagLines_data()
     QTest::addColumn<bool>("switchedOn");
     const char* names[] = {"TransparentCells", "WhiteLetters", "WhiteLines", "ShowSteps",
                            "SoundsOn",         "AutoWord",     "AnimatedStatus"};
-    for (int line = FirstFlagLine; line < FirstFlagLine + int(FlagLines.size()); ++line)
-        QTest::addRow("line %d \"1\" switches on %s", line, names[line - FirstFlagLine]) << line << "1" << true;
+    for (int line = 4; line <= 10; ++line)
+        QTest::addRow("line %d \"1\" switches on %s", line, names[line - 4]) << line << "1" << true;
     for (const char* text : {"0", "", " 1", "1 ", "01", "-1", "True"})
         QTest::addRow("\"%s\" switches nothing on", text) << 8 << text << false;
 }
@@ -345,7 +433,7 @@ void TestSettingsFile::flagLines()
     vars.ConfLine[11] = "0";
     QVERIFY(applyConfLines(vars, 20));
     Flags expected(7, false);
-    expected[line - FirstFlagLine] = switchedOn;
+    expected[line - 4] = switchedOn;
     QCOMPARE(flagsOf(vars), expected);
 }
 
@@ -355,7 +443,7 @@ void TestSettingsFile::trueFlagsStayTrue()
     TestProgram fixture;
     basVariables& vars = fixture.vars();
     setFlags(vars, Flags(7, true));
-    for (int line = FirstFlagLine; line < FirstFlagLine + int(FlagLines.size()); ++line)
+    for (int line = 4; line <= 10; ++line)
         vars.ConfLine[line] = "0";
     vars.ConfLine[11] = "0";
     QVERIFY(applyConfLines(vars, 20));

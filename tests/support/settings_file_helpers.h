@@ -11,21 +11,19 @@ using Flags = QList<bool>;
 
 inline Flags flagsOf(const basVariables& vars)
 {
-    Flags flags;
-    for (Flag basVariables::* flag : FlagLines)
-        flags.append(vars.*flag);
-    return flags;
+    return {vars.TransparentCells, vars.WhiteLetters, vars.WhiteLines, vars.ShowSteps,
+            vars.SoundsOn,         vars.AutoWord,     vars.AnimatedStatus};
 }
 
 inline void setFlags(basVariables& vars, const Flags& flags)
 {
-    for (size_t i = 0; i < FlagLines.size(); ++i)
-        vars.*FlagLines[i] = flags[int(i)];
-}
-
-inline QByteArray crlfLines(const QStringList& lines)
-{
-    return (lines.join("\r\n") + "\r\n").toUtf8();
+    vars.TransparentCells = flags[0];
+    vars.WhiteLetters = flags[1];
+    vars.WhiteLines = flags[2];
+    vars.ShowSteps = flags[3];
+    vars.SoundsOn = flags[4];
+    vars.AutoWord = flags[5];
+    vars.AnimatedStatus = flags[6];
 }
 
 inline void writeFile(const QString& path, const QByteArray& content)

@@ -4,6 +4,7 @@
 #include "controls/properties.h"
 #include "state/word_bank.h"
 #include "support/moment.h"
+#include "support/typing.h"
 #include "word_dialog_fixture.h"
 
 #include <QDialog>
@@ -52,7 +53,7 @@ void actAll(frmWord1* dialog, const QStringList& steps)
 
 bool handedOver(WordDialogFixture& t)
 {
-    return t.board->cmdGame->text() == "NUEVO JUEGO" && !t.program->loadedForm<frmWord1>();
+    return t.board->cmdGame->text() == "NUEVO JUEGO" && !t.test.program->loadedForm<frmWord1>();
 }
 
 }
@@ -201,9 +202,9 @@ void TestFrmWord1::lookingAndTakingPartExcludeEachOther()
     QCOMPARE(dialog->Check2->value(), takesPart);
     QCOMPARE(Enabled(dialog->Check2), takePartEnabled);
     QCOMPARE(dialog->txtWord->isMasked(), masked);
-    QCOMPARE(t.messages->shown.size(), warnings);
+    QCOMPARE(t.test.messages->shown.size(), warnings);
     if (warnings > 0)
-        QCOMPARE(t.messages->shown.last().text, SawWordWarning);
+        QCOMPARE(t.test.messages->shown.last().text, SawWordWarning);
 }
 
 void TestFrmWord1::checkBoxesStayWhite()
@@ -225,7 +226,7 @@ void TestFrmWord1::typedPhraseComesBack()
     // A phrase typed in "LIBRE" survives a visit to "AL AZAR"; the drawn word never replaces it.
     WordDialogFixture t;
     frmWord1* dialog = openFriends(t);
-    typeInto(dialog->txtWord, "mi frase");
+    typeKeys(dialog->txtWord, "mi frase");
 
     act(dialog, "AL AZAR");
     QCOMPARE(dialog->txtWord->text(), WordBank::entry(20, 1));
@@ -271,8 +272,8 @@ void TestFrmWord1::hiddenThemeDrawsEveryTheme()
 
     QSet<int> drawnThemes;
     for (int raw = 0; raw < 20; ++raw) {
-        t.random->numbers.clear();
-        t.random->numbers << drawOf(raw) << drawOf(6);
+        t.test.random->numbers.clear();
+        t.test.random->numbers << drawOf(raw) << drawOf(6);
         dialog->cmdOther_Click();
         drawnThemes.insert(t.vars().ThemeIndex);
         QCOMPARE(dialog->txtWord->text(), WordBank::entry(t.vars().ThemeIndex, 7));
@@ -302,7 +303,7 @@ void TestFrmWord1::phraseBoxFiltersTypedKeys()
     WordDialogFixture t;
     frmWord1* dialog = openFriends(t);
 
-    typeInto(dialog->txtWord, typed);
+    typeKeys(dialog->txtWord, typed);
     dialog->Timer1_Timer();
 
     QCOMPARE(dialog->txtWord->text(), shown);
@@ -377,7 +378,7 @@ void TestFrmWord1::themeBoxEdits()
 
     dialog->txtTheme_GotFocus();
     QCOMPARE(box->text(), "");
-    typeInto(box, "Animales, ¡ya!");
+    typeKeys(box, "Animales, ¡ya!");
     QCOMPARE(box->text(), "Animales, ¡ya!");
     QCOMPARE(dialog->windowTitle(), "Tema: Animales, ¡ya!");
 
@@ -415,10 +416,10 @@ void TestFrmWord1::okRefusesSymbols()
 
     dialog->cmdOk_Click();
 
-    QCOMPARE(t.messages->texts(), QStringList{SymbolWarning});
+    QCOMPARE(t.test.messages->texts(), QStringList{SymbolWarning});
     QCOMPARE(dialog->txtWord->text(), capitals);
     QCOMPARE(dialog->TypedPhrase, capitals);
-    QCOMPARE(t.program->loadedForm<frmWord1>(), dialog);
+    QCOMPARE(t.test.program->loadedForm<frmWord1>(), dialog);
     QCOMPARE(t.vars().Phrase, "");
     QCOMPARE(t.vars().PhraseLength, 0);
     QCOMPARE(t.vars().PlayerCount, 3);
@@ -436,10 +437,10 @@ void TestFrmWord1::refusedDrawnWordGivesWayToAnother()
     QCOMPARE(dialog->txtWord->text(), "EL PÁJARO LOCO");
 
     dialog->cmdOk_Click();
-    QCOMPARE(t.messages->texts(), QStringList{SymbolWarning});
+    QCOMPARE(t.test.messages->texts(), QStringList{SymbolWarning});
     QVERIFY(!handedOver(t));
 
-    t.random->numbers.enqueue(drawOf(4));
+    t.test.random->numbers.enqueue(drawOf(4));
     dialog->cmdOther_Click();
     dialog->cmdOk_Click();
 
@@ -466,7 +467,7 @@ void TestFrmWord1::okHandsTheCapitalisedPhraseOver()
     WordDialogFixture t;
     t.vars().SoundsOn = true;
     frmWord1* dialog = openFriends(t);
-    typeInto(dialog->txtWord, typed);
+    typeKeys(dialog->txtWord, typed);
     dialog->Timer1_Timer();
 
     dialog->cmdOk_Click();
@@ -486,7 +487,7 @@ void TestFrmWord1::okHandsTheCapitalisedPhraseOver()
     QCOMPARE(board->focusWidget(), board->txtLetter);
     // The start clip comes 50 ms after the hand-over.
     Moment(60).wait();
-    QCOMPARE(t.sound->played, QList<SoundClip>{SoundClip::Start});
+    QCOMPARE(t.test.sound->played, QList<SoundClip>{SoundClip::Start});
 }
 
 void TestFrmWord1::themeOfTheGame_data()
@@ -615,15 +616,15 @@ void TestFrmWord1::refusedAutomaticOkWaitsForAnotherPhrase()
 
     dialog->Timer2_Timer();
     dialog->Timer2_Timer();
-    QCOMPARE(t.messages->texts(), QStringList{SymbolWarning});
+    QCOMPARE(t.test.messages->texts(), QStringList{SymbolWarning});
 
-    t.random->numbers.enqueue(drawOf(12));
+    t.test.random->numbers.enqueue(drawOf(12));
     dialog->cmdOther_Click();
     QCOMPARE(dialog->txtWord->text(), "LOS SUPERSÓNICOS");
     dialog->Timer2_Timer();
-    QCOMPARE(t.messages->texts(), (QStringList{SymbolWarning, SymbolWarning}));
+    QCOMPARE(t.test.messages->texts(), (QStringList{SymbolWarning, SymbolWarning}));
 
-    t.random->numbers.enqueue(drawOf(4));
+    t.test.random->numbers.enqueue(drawOf(4));
     dialog->cmdOther_Click();
     dialog->Timer2_Timer();
     QVERIFY(handedOver(t));

@@ -72,7 +72,7 @@ void TestFrmWord2::browsingRunsRoundTheCycle()
     frmWord2* dialog = t.open<frmWord2>({drawOf(7), drawOf(7)});
 
     // From here every draw is 0: theme 15 behind "????", and the first word.
-    t.random->numbers.clear();
+    t.test.random->numbers.clear();
     forward ? dialog->cmdDer_Click() : dialog->cmdIzq_Click();
 
     QCOMPARE(dialog->lblTheme->caption(), shownTheme);
@@ -110,7 +110,7 @@ void TestFrmWord2::showingAThemeRewritesTheSettings()
         dialog->cmdDer_Click();
     }
 
-    const QList<QByteArray> lines = fileContent(t.settingsPath()).split('\n');
+    const QList<QByteArray> lines = fileContent(t.test.settingsPath()).split('\n');
     QCOMPARE(lines.value(10).trimmed(), themeLine);
 }
 
@@ -181,10 +181,10 @@ void TestFrmWord2::okHandsTheDrawnWordToTheBoard()
     QVERIFY(Enabled(board->cmdMore));
     QVERIFY(board->mnuMenuNew->isEnabled());
     QVERIFY(Enabled(board));
-    QVERIFY(!t.program->loadedForm<frmWord2>());
+    QVERIFY(!t.test.program->loadedForm<frmWord2>());
     // The start clip comes 50 ms after the hand-over, with sounds on.
     Moment(60).wait();
-    QCOMPARE(t.sound->played, soundsOn ? QList<SoundClip>{SoundClip::Start} : QList<SoundClip>{});
+    QCOMPARE(t.test.sound->played, soundsOn ? QList<SoundClip>{SoundClip::Start} : QList<SoundClip>{});
 }
 
 void TestFrmWord2::repeatedThemeSwitchesAutomaticWordOn_data()
@@ -248,7 +248,7 @@ void TestFrmWord2::automaticOk()
     dialog->Timer2_Timer();
 
     QCOMPARE(t.board->cmdGame->text(), handedOver ? "NUEVO JUEGO" : "JUGAR");
-    QCOMPARE(!t.program->loadedForm<frmWord2>(), handedOver);
+    QCOMPARE(!t.test.program->loadedForm<frmWord2>(), handedOver);
 }
 
 void TestFrmWord2::closeBoxStartsNoGame()
@@ -268,7 +268,7 @@ void TestFrmWord2::closeBoxStartsNoGame()
     QCOMPARE(t.vars().ThemeCaption, "????");
     QCOMPARE(t.vars().ThemeIndex, 2);
     QCOMPARE(t.vars().WordIndex, 5);
-    QVERIFY(!t.program->loadedForm<frmWord2>());
+    QVERIFY(!t.test.program->loadedForm<frmWord2>());
 }
 
 void TestFrmWord2::boardCloseBoxWaitsForTheDialog()
@@ -282,10 +282,10 @@ void TestFrmWord2::boardCloseBoxWaitsForTheDialog()
 
     QVERIFY(!requestClose(*t.board));
 
-    QVERIFY(t.messages->shown.isEmpty());
-    QCOMPARE(t.quitCalls, 0);
-    QCOMPARE(t.program->loadedForm<frmTrqMV>(), t.board);
-    QCOMPARE(t.program->loadedForm<frmWord2>(), dialog);
+    QVERIFY(t.test.messages->shown.isEmpty());
+    QCOMPARE(t.test.quitCalls, 0);
+    QCOMPARE(t.test.program->loadedForm<frmTrqMV>(), t.board);
+    QCOMPARE(t.test.program->loadedForm<frmWord2>(), dialog);
     QVERIFY(dialog->Timer2->isEnabled());
 }
 

@@ -1,5 +1,6 @@
 #include "word_selection/frmWord1.h"
 
+#include "support/typing.h"
 #include "word_dialog_fixture.h"
 
 namespace {
@@ -77,7 +78,7 @@ void TestSetterRotation::setterWhoSitsOutGoesLast()
     t.seat(count, setter);
     t.vars().FriendsMode = true;
     frmWord1* dialog = t.open<frmWord1>();
-    typeInto(dialog->txtWord, "GATO");
+    typeKeys(dialog->txtWord, "GATO");
 
     dialog->cmdOk_Click();
 
@@ -119,7 +120,7 @@ void TestSetterRotation::takingPartKeepsTheSetterInPlace()
             dialog->Check2->click();
     }
     if (dialog->Option1->value())
-        typeInto(dialog->txtWord, "GATO");
+        typeKeys(dialog->txtWord, "GATO");
     const QString banner = t.board->lblPlayer->caption();
     const QString bannerTip = t.board->lblPlayer->toolTip();
 

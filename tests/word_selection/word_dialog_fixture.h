@@ -1,7 +1,6 @@
 #pragma once
 
-#include "board/frmTrqMV.h"
-#include "support/test_program.h"
+#include "board/board_game.h"
 
 #include <QTest>
 
@@ -13,39 +12,16 @@ inline double drawOf(int n)
     return (n + 0.5) / 20.0;
 }
 
-// Types the text key by key, as a player would; unlike QTest::keyClicks, also beyond ASCII.
-inline void typeInto(QWidget* box, const QString& text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-// A fresh program with the board loaded and the nine default names seated, as "JUGAR"
-// finds them.
-struct WordDialogFixture : TestProgram {
-    WordDialogFixture()
-    {
-        giveDefaultNames();
-        seat(1, 1);
-        board = program->form<frmTrqMV>();
-    }
-
-    // The count chosen at the menu and the player whose turn it is.
-    void seat(int count, int current)
-    {
-        vars().ChosenPlayerCount = vars().PlayerCount = Integer(count);
-        vars().PlayersBesidesSetter = Integer(count - 1);
-        vars().CurrentPlayer = Integer(current);
-    }
-
+// The board at "JUGAR", with the nine default names seated, from which the word dialogs open.
+struct WordDialogFixture : BoardGame {
     // Presses "JUGAR" with the next random numbers scripted; the dialog it opened.
     template <class Dialog>
     Dialog* open(std::initializer_list<double> draws = {})
     {
         for (double r : draws)
-            random->numbers.enqueue(r);
+            test.random->numbers.enqueue(r);
         board->cmdGame_Click();
-        return program->loadedForm<Dialog>();
+        return test.program->loadedForm<Dialog>();
     }
 
     // The board back at "JUGAR" after a game, ready for the next one.
@@ -53,6 +29,4 @@ struct WordDialogFixture : TestProgram {
     {
         board->cmdGame_Click();
     }
-
-    frmTrqMV* board;
 };
