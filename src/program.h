@@ -2,7 +2,6 @@
 
 #include "controls/form.h"
 #include "controls/message_boxes.h"
-#include "keyboard_link.h"
 #include "platform/about_box.h"
 #include "platform/browser.h"
 #include "platform/network_test.h"
@@ -63,7 +62,6 @@ public:
     const QString& settingsPath() const { return m_services.settingsPath; }
     const QUrl& helpSite() const { return m_services.helpSite; }
     const QString& homeFolder() const { return m_services.homeFolder; }
-    KeyboardLink& keyboard() { return m_keyboard; }
 
     template <class F>
     F* form()
@@ -97,7 +95,6 @@ private:
     // A window at its unload. The program ends when no window is left.
     void forget(Form* form);
 
-    KeyboardLink m_keyboard{*this};
     int m_switching = 0;
     std::unordered_map<const QMetaObject*, QPointer<Form>> m_forms;
 };

@@ -152,7 +152,8 @@ void frmKey::takeFocus()
 
 void frmKey::Form_Load()
 {
-    program().keyboard().RefreshKeyboardKeys();
+    if (frmTrqMV* mainWindow = board())
+        showUntriedKeys(mainWindow->triedCharacters());
     cmdAns->setBackColor(Colors::HoverGreen);
     Frame1->setVisible(program().vars.Paso != PasoJugar);
 }
@@ -201,7 +202,7 @@ void frmKey::cmdAns_Click()
     cmdAns->setBorder(false);
     cmdAns->setBackColor(Colors::HoverGreen);
     if (frmTrqMV* mainWindow = board())
-        mainWindow->cmdMore_Click();
+        mainWindow->openAnswerStrip();
 }
 
 void frmKey::cmdAns_MouseDown()
@@ -229,12 +230,8 @@ void frmKey::AllWhite()
 
 void frmKey::submit(const QString& character)
 {
-    auto& vars = program().vars;
-    vars.CurrentLetter = character;
-    vars.GuessFromKeyboard = true;
-    // The press runs the evaluation even while OK is disabled, as it is whenever the letter box is empty.
     if (frmTrqMV* mainWindow = board())
-        mainWindow->cmdOk->setValue(true);
+        mainWindow->guessFromKeyboard(character);
 }
 
 frmTrqMV* frmKey::board() const

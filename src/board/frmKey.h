@@ -14,8 +14,8 @@ inline constexpr int LetterKeys = 27;
 
 // The on-screen keyboard beside the board: a key chooses the character of a guess with the
 // mouse, "!" opens the answer strip. A key evaluates nothing itself; it hands its character
-// to the board's OK. The board keeps the window up to date, shown or not, through the
-// program's keyboard link, and only the keys of letters not yet tried can be clicked.
+// to the board's OK. The board keeps the window up to date, shown or not, through its
+// keyboard link, and only the keys of letters not yet tried can be clicked.
 class frmKey : public GameWindow {
     Q_OBJECT
 public:

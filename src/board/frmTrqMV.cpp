@@ -2,12 +2,9 @@
 
 #include "board/board_colors.h"
 #include "board/figure_geometry.h"
-#include "keyboard_link.h"
 #include "controls/colors.h"
 #include "controls/fonts.h"
-#include "program.h"
-#include "word_selection/frmWord1.h"
-#include "word_selection/frmWord2.h"
+#include "state/basVariables.h"
 
 #include <QMenuBar>
 
@@ -15,6 +12,12 @@ namespace {
 
 const QString ToolTipStrike[StrikeBoxes] = {" Primer Error ", " Segundo Error ", " Tercer Error ", " Cuarto Error ",
                                             " Quinto Error ", " Sexto Error ", " Séptimo Error ", " Octavo Error "};
+
+// Three rows of 14 letter cells, 600 twips apart across and 720 down.
+Twips cellPlace(int cell)
+{
+    return {3600 + 600 * ((cell - 1) % 14), 2160 + 720 * ((cell - 1) / 14), 495, 495};
+}
 
 Label* whiteOnHighlight(Label* label, double points)
 {
@@ -87,7 +90,7 @@ void frmTrqMV::createTopRow()
         strikeFrame[k] = new Shape(area, QString("Shape%1").arg(k), place);
     }
     lblPlayer2 = whiteOnHighlight(new Label(area, "lblPlayer2", {9120, 120, 3015, 135}), 21.75);
-    lblPlayer = whiteOnHighlight(new Label(area, "lblPlayer", {9120, 240, 3015, 615}, "Jugador 1"), 21.75);
+    lblPlayer = whiteOnHighlight(new Label(area, "lblPlayer", {9120, 240, 3015, 615}, defaultPlayerName(1)), 21.75);
     shpPlayer = new Shape(area, "shpPlayer", {9120, 120, 3015, 735});
     lblKey = whiteOnHighlight(new Label(area, "lblKey", {1060, 120, 235, 735}, "+"), 18);
     lblKey->setTip(" Mostrar Teclado ");
@@ -186,18 +189,16 @@ void frmTrqMV::createGameArea()
     lblWords->hide();
 
     for (int i = 1; i <= LetterCells; ++i) {
-        const int row = (i - 1) / 14;
-        const int column = (i - 1) % 14;
-        lblLetter[i] = new Label(area, QString("lblLetter(%1)").arg(i), {3600 + 600 * column, 2160 + 720 * row, 495, 495});
+        lblLetter[i] = new Label(area, QString("lblLetter(%1)").arg(i), cellPlace(i));
         lblLetter[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         lblLetter[i]->setFont(Fonts::rounded(20.25));
         lblLetter[i]->hide();
     }
+    // The underlines lie over the cells: 480 twips long, 480 below a cell's top.
     for (int i = 1; i <= LetterCells; ++i) {
-        const int row = (i - 1) / 14;
-        const int column = (i - 1) % 14;
-        const int y = 2640 + 720 * row;
-        lnLetter[i] = hiddenLine(new Line(area, QString("lnLetter(%1)").arg(i), QLine(3600 + 600 * column, y, 4080 + 600 * column, y), 2));
+        const Twips cell = cellPlace(i);
+        const int y = cell.top + 480;
+        lnLetter[i] = hiddenLine(new Line(area, QString("lnLetter(%1)").arg(i), QLine(cell.left, y, cell.left + 480, y), 2));
     }
 
     lblGame = new Label(area, "lblGame", {3600, 4340, 4335, 615}, "NUEVO JUEGO >>>");
@@ -226,7 +227,7 @@ void frmTrqMV::createGameArea()
     cmdCancel->setFont(Fonts::rounded(12));
     cmdCancel->setTip(" Cerrar Cuadro De Texto ");
 
-    cmdGame = new PushButton(area, "cmdGame", {8940, 4500, 3015, 420}, "JUGAR");
+    cmdGame = new PushButton(area, "cmdGame", {8940, 4500, 3015, 420}, BoardCaption::Jugar);
     cmdGame->setBackColor(Colors::White);
     cmdGame->setFont(Fonts::rounded(12));
 }
@@ -363,95 +364,4 @@ void frmTrqMV::paintBoard(const BoardColors& colors)
     lblKey->setBackColor(colors.keyTab);
     cmdOk->setBackColor(colors.okButton);
     txtLetter->setBackColor(colors.letterBox);
-}
-
-void frmTrqMV::Nuevo()
-{
-    auto& vars = program().vars;
-    paintBoard(BoardColors::resting());
-
-    vars.PlayerCount = vars.ChosenPlayerCount;
-
-    program().keyboard().hideKeys();
-
-    tmrTrelquin->setEnabled(true);
-
-    cmdOk->setEnabled(false);
-    txtLetter->setEnabled(false);
-    txtLetter->clear();
-
-    if (vars.RandomWord)
-        vars.ThemeCaption.clear();
-    lblTheme->setCaption(vars.ThemeCaption);
-
-    vars.Phrase.clear();
-    LetterHit = 0;
-    RevealedCount = 0;
-    vars.PhraseLength = 0;
-    vars.Paso = PasoJugar;
-
-    program().keyboard().RefreshKeyboardKeys();
-}
-
-void frmTrqMV::mnuMenuNew_Click()
-{
-    auto& vars = program().vars;
-    cmdGame->show();
-    if (vars.RandomWord)
-        vars.ThemeCaption.clear();
-    mnuMenuNew->setEnabled(false);
-    for (int i = 1; i <= LetterCells; ++i) {
-        lblLetter[i]->hide();
-        lnLetter[i]->hide();
-    }
-    txtAlfa->setCaption({});
-    for (int k = 1; k <= StrikeBoxes; ++k)
-        lblStrike[k]->setCaption({});
-    lblGame->setCaption("NUEVO JUEGO >>>");
-    lblRe->hide();
-    lblRe->setForeColor(RGB(0, 0, 64));
-    lblWords->hide();
-    putFigureBack();
-    // An answer strip left open would offer a whole-phrase guess on an empty board.
-    if (Visible(frmeAnswer))
-        closeAnswerStrip();
-    cmdMore->setEnabled(false);
-    Nuevo();
-}
-
-void frmTrqMV::putFigureBack()
-{
-    placeFigure(FigureGeometry::design());
-    prt7->setCaption("- -");
-    for (QWidget* part : std::initializer_list<QWidget*>{LnSoga2, Line4, Line5, Line6, prt1, prt2, prt3, prt4, prt5, prt6, prt7})
-        part->hide();
-    prt8->show();
-}
-
-void frmTrqMV::cmdGame_Click()
-{
-    if (cmdGame->text() == "JUGAR") {
-        setEnabled(false);
-        Form* dialog = program().vars.FriendsMode ? static_cast<Form*>(program().form<frmWord1>())
-                                                  : static_cast<Form*>(program().form<frmWord2>());
-        dialog->centerOver(this);
-        openDialog(dialog);
-        dialog->show();
-    } else if (cmdGame->text() == "NUEVO JUEGO") {
-        cmdGame->setText("JUGAR");
-        mnuMenuNew_Click();
-    }
-}
-
-void frmTrqMV::tmrWord_Timer()
-{
-    auto& vars = program().vars;
-    lblWords->setCaption(vars.Phrase);
-    const QString words = lblWords->caption();
-    for (int i = 1; i <= LetterCells && i <= vars.PhraseLength; ++i) {
-        const QString character = words.mid(i - 1, 1);
-        lblLetter[i]->setCaption(character);
-        lnLetter[i]->setVisible(character != " ");
-    }
-    Pasos();
 }

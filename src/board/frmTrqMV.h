@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/keyboard_link.h"
 #include "controls/buttons.h"
 #include "controls/frame.h"
 #include "controls/label.h"
@@ -23,6 +24,16 @@ struct FigureGeometry;
 inline constexpr int LetterCells = 42;
 inline constexpr int StrikeBoxes = 8;
 inline constexpr int SoundTimers = 6;
+
+// The captions that hold a game's state: the rules write them, and the board's readers
+// (isWon, offersJugar) ask them.
+namespace BoardCaption {
+// The big button: no game placed yet; a game handed over, which its Click clears.
+inline const QString Jugar = QStringLiteral("JUGAR");
+inline const QString NuevoJuego = QStringLiteral("NUEVO JUEGO");
+// The status line of a won game.
+inline const QString Salvado = QStringLiteral("¡SALVADO!");
+}
 
 // The board on which every game is played: the letter cells, the strike boxes and the
 // gallows, the three input boxes, the player banner and the menu. Much of a game's state
@@ -157,14 +168,26 @@ public:
     void showBackground(const QImage& picture);
     // The keyboard window has closed: "Mostrar teclado" opens it again.
     void offerKeyboard();
+    // A key of the keyboard window: its character is the next guess, which OK evaluates at
+    // once, and the keyboard window keeps the focus.
+    void guessFromKeyboard(const QString& character);
+    // The keyboard window's "!": the answer strip opens and takes the focus.
+    void openAnswerStrip();
     const QImage& background() const { return client()->picture(); }
+    // The area that the background covers, from the top-left corner.
+    QSize backgroundSize() const { return client()->size(); }
+    // The keyboard window beside the board, which the board keeps up to date.
+    KeyboardLink& keyboard() { return m_keyboard; }
 
     // What the board's captions say about the game.
     QString triedCharacters() const { return txtAlfa->caption(); }
     int strikeCount() const;
-    bool isWon() const { return lblGame->caption() == "¡SALVADO!"; }
+    bool isWon() const { return lblGame->caption() == BoardCaption::Salvado; }
+    // The eighth strike box is filled: the game is lost, though the death shows only at the
+    // gallows' next tick.
+    bool isLost() const { return isStrikeFilled(StrikeBoxes); }
     // No game is running and none is over: the big button starts one.
-    bool offersJugar() const { return cmdGame->text() == "JUGAR"; }
+    bool offersJugar() const { return cmdGame->text() == BoardCaption::Jugar; }
 
     // Window events.
     void Form_Load() override;
@@ -250,6 +273,8 @@ public:
     void txtTheme_MouseMove();
 
 private:
+    // A strike box holds a missed character; the empty text marks a free box.
+    bool isStrikeFilled(int box) const { return !lblStrike[box]->caption().isEmpty(); }
     void createTopRow();
     void createGallowsPanel();
     void createGameArea();
@@ -277,5 +302,6 @@ private:
     // dialog stays above the board, and the player is at the dialog until it closes.
     void openDialog(Form* dialog);
 
+    KeyboardLink m_keyboard{*this};
     QPointer<Form> m_openDialog;
 };

@@ -2,34 +2,24 @@
 
 #include "board/board_colors.h"
 #include "board/figure_geometry.h"
-#include "keyboard_link.h"
 #include "controls/colors.h"
 #include "program.h"
 
-namespace {
-
-bool isFilled(const Label* strikeBox)
-{
-    return !strikeBox->caption().isEmpty();
-}
-
-}
-
 void frmTrqMV::tmrTrelquin_Timer()
 {
-    const bool head = isFilled(lblStrike[1]);
+    const bool head = isStrikeFilled(1);
     for (QWidget* part : std::initializer_list<QWidget*>{prt1, prt7, LnSoga2})
         part->setVisible(head);
     const std::pair<Line*, int> limbs[] = {{prt2, 2}, {prt3, 3}, {prt4, 4}, {prt5, 5}, {prt6, 6}};
     for (const auto& [limb, box] : limbs)
-        limb->setVisible(isFilled(lblStrike[box]));
+        limb->setVisible(isStrikeFilled(box));
     // The win puts the calm face back; the figure must not look frightened again after it.
-    if (isFilled(lblStrike[7]) && lblGame->caption() != "¡SALVADO!") {
+    if (isStrikeFilled(7) && !isWon()) {
         prt7->setCaption("o o");
         for (Line* stroke : {Line4, Line5, Line6})
             stroke->show();
     }
-    if (isFilled(lblStrike[StrikeBoxes]))
+    if (isLost())
         showDeath();
 }
 

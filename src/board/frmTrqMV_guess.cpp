@@ -26,7 +26,7 @@ void frmTrqMV::guessCharacter()
     auto& vars = program().vars;
     LetterHit = 0;
     if (vars.GuessFromKeyboard) {
-        program().keyboard().takeFocus();
+        m_keyboard.takeFocus();
         vars.GuessFromKeyboard = false;
     } else {
         vars.CurrentLetter = upperCased(txtLetter->text());
@@ -35,8 +35,8 @@ void frmTrqMV::guessCharacter()
     // Nothing to try: backspace or Enter just before the permission timer disabled OK.
     if (vars.CurrentLetter.isEmpty())
         return;
-    // The eighth strike is in; the death shows at the next tick and no guess may overtake it.
-    if (!lblStrike[StrikeBoxes]->caption().isEmpty())
+    // The death shows at the next tick and no guess may overtake it.
+    if (isLost())
         return;
 
     cmdReLetra_Click();
@@ -56,7 +56,7 @@ void frmTrqMV::guessCharacter()
     }
     txtAlfa->setCaption(txtAlfa->caption() + vars.CurrentLetter);
     txtLetter->clear();
-    program().keyboard().RefreshKeyboardKeys();
+    m_keyboard.RefreshKeyboardKeys();
     cmdStrikes_Click();
     cmdWin_Click();
 }
@@ -77,7 +77,7 @@ void frmTrqMV::guessPhrase()
 
 void frmTrqMV::cmdReLetra_Click()
 {
-    const QString tried = txtAlfa->caption();
+    const QString tried = triedCharacters();
     for (QChar c : tried) {
         if (QString(c) == program().vars.CurrentLetter)
             LetterRepeated = true;
@@ -100,11 +100,10 @@ void frmTrqMV::cmdStrikes_Click()
             tmrStrike->setEnabled(true);
         return;
     }
-    int box = 1;
-    while (box <= StrikeBoxes && !lblStrike[box]->caption().isEmpty())
-        ++box;
-    if (box > StrikeBoxes)
+    if (isLost())
         return;
+    // The boxes fill in order: the next miss takes the box after the strikes so far.
+    const int box = strikeCount() + 1;
     armSound(box <= 6 ? SoundClip::Miss : box == 7 ? SoundClip::LastChance : SoundClip::Death);
     lblStrike[box]->setCaption(vars.CurrentLetter);
     setSeparatorColor(RGB(255, 0, 0));
@@ -122,7 +121,7 @@ void frmTrqMV::cmdWin_Click()
 
 void frmTrqMV::showWin()
 {
-    lblGame->setCaption("¡SALVADO!");
+    lblGame->setCaption(BoardCaption::Salvado);
     armSound(SoundClip::Win);
     paintBoard(BoardColors::won());
     prt7->setCaption("- -");
@@ -140,7 +139,7 @@ void frmTrqMV::finishGame()
     // A disabled board (the names dialog is open) takes no focus and is not activated: the
     // player stays at the window where the game ended; the rest still runs.
     giveFocus(cmdGame);
-    program().keyboard().hideKeys();
+    m_keyboard.hideKeys();
 }
 
 void frmTrqMV::Analiza()
@@ -161,7 +160,7 @@ void frmTrqMV::Analiza()
         for (int k = 1; k <= StrikeBoxes; ++k)
             lblStrike[k]->setCaption(MuertoSpelled[k - 1]);
     }
-    program().keyboard().hideKeys();
+    m_keyboard.hideKeys();
     frmeAnswer->hide();
     txtWord->clear();
 }
@@ -171,7 +170,7 @@ void frmTrqMV::cmdMore_Click()
     txtLetter->clear();
     txtLetter->setEnabled(false);
     frmeAnswer->show();
-    program().keyboard().showOverlay(true);
+    m_keyboard.showOverlay(true);
     lblRe->show();
     // Opened from the keyboard window, the board becomes the active one: the answer is typed there.
     giveFocus(txtWord);
@@ -186,7 +185,7 @@ void frmTrqMV::cmdCancel_Click()
 
 void frmTrqMV::closeAnswerStrip()
 {
-    program().keyboard().showOverlay(false);
+    m_keyboard.showOverlay(false);
     frmeAnswer->hide();
     lblRe->hide();
     txtWord->clear();
@@ -225,5 +224,5 @@ void frmTrqMV::tmrPermit_Timer()
         if (Enabled(txtLetter))
             vars.Paso = PasoLetra;
     }
-    program().keyboard().enableAnswerKey(Enabled(cmdMore));
+    m_keyboard.enableAnswerKey(Enabled(cmdMore));
 }

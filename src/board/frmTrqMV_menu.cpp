@@ -22,7 +22,7 @@ void frmTrqMV::lblKey_Click()
     if (mnuKeyBoard->isEnabled())
         mnuKeyBoard_Click();
     else
-        program().keyboard().takeFocus();
+        m_keyboard.takeFocus();
 }
 
 void frmTrqMV::lblTheme_Click()
@@ -39,7 +39,7 @@ void frmTrqMV::lblTheme_Click()
 void frmTrqMV::mnuKeyBoard_Click()
 {
     mnuKeyBoard->setEnabled(false);
-    program().keyboard().showWindow();
+    m_keyboard.showWindow();
 }
 
 void frmTrqMV::mnuMenuBack_Click()
@@ -50,7 +50,7 @@ void frmTrqMV::mnuMenuBack_Click()
         // and the designer close without touching the board; the menu's load lowers it again.
         game.vars.BackToMenu = true;
         unload();
-        game.keyboard().unloadWindow();
+        m_keyboard.unloadWindow();
         if (frmDiseno* designer = game.loadedForm<frmDiseno>())
             designer->unload();
         game.form<frmMenu>()->show();

@@ -6,7 +6,7 @@
 void frmTrqMV::startGame()
 {
     auto& vars = program().vars;
-    cmdGame->setText("NUEVO JUEGO");
+    cmdGame->setText(BoardCaption::NuevoJuego);
     lblGame->setCaption("JUGANDO...");
     txtLetter->setEnabled(true);
     cmdMore->setEnabled(true);
@@ -14,7 +14,7 @@ void frmTrqMV::startGame()
     armSound(SoundClip::Start);
     txtTheme->hide();
     mnuMenuNew->setEnabled(true);
-    program().keyboard().showKeyFrame(true);
+    m_keyboard.showKeyFrame(true);
     vars.Paso = PasoLetra;
 }
 
@@ -70,10 +70,24 @@ void frmTrqMV::offerKeyboard()
     mnuKeyBoard->setEnabled(true);
 }
 
+void frmTrqMV::guessFromKeyboard(const QString& character)
+{
+    auto& vars = program().vars;
+    vars.CurrentLetter = character;
+    vars.GuessFromKeyboard = true;
+    // The press runs the evaluation even while OK is disabled, as it is whenever the letter box is empty.
+    cmdOk->setValue(true);
+}
+
+void frmTrqMV::openAnswerStrip()
+{
+    cmdMore_Click();
+}
+
 int frmTrqMV::strikeCount() const
 {
     int filled = 0;
     for (int k = 1; k <= StrikeBoxes; ++k)
-        filled += lblStrike[k]->caption().isEmpty() ? 0 : 1;
+        filled += isStrikeFilled(k) ? 1 : 0;
     return filled;
 }

@@ -24,7 +24,7 @@ bool frmTrqMV::readSettings()
 
     std::optional<QImage> picture;
     if (!vars.BackPicturePath.isEmpty())
-        picture = loadPicture(vars.BackPicturePath, client()->size(), PictureFit::TopLeft);
+        picture = loadPicture(vars.BackPicturePath, backgroundSize(), PictureFit::TopLeft);
     showBackground(picture.value_or(QImage()));
     const bool pictureShown = vars.BackPicturePath.isEmpty() || picture;
     // A picture that cannot be loaded fails the read, yet the options still apply: skipping them

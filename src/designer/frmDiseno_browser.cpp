@@ -151,7 +151,9 @@ void frmDiseno::cmdNormal_Click()
 
 std::optional<frmDiseno::ShownPicture> frmDiseno::loadShownPicture(const QString& path) const
 {
-    const QSize boardSize = program().form<frmTrqMV>()->client()->size();
+    // The designer opens from the board's menu and "Volver al menu" closes it with the board:
+    // the board is loaded whenever the designer is.
+    const QSize boardSize = program().loadedForm<frmTrqMV>()->backgroundSize();
     const std::optional<QImage> preview = loadPicture(path, Image1->size(), PictureFit::Stretched);
     const std::optional<QImage> background =
         loadPicture(path, client()->size().expandedTo(boardSize), PictureFit::TopLeft);

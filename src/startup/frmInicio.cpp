@@ -61,7 +61,7 @@ void frmInicio::Form_Load()
 {
     auto& vars = program().vars;
     for (int i = 1; i <= PlayerSlots; ++i)
-        vars.PlayerName[i] = QString("Jugador %1").arg(i);
+        vars.PlayerName[i] = defaultPlayerName(i);
 }
 
 void frmInicio::Form_Unload(bool&)

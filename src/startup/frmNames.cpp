@@ -25,8 +25,6 @@ const QColor RowGrey = RGB(224, 224, 224);
 
 constexpr int rowTop(int i) { return 120 + RowPitch * (i - 1); }
 
-QString defaultName(int i) { return QString("Jugador %1").arg(i); }
-
 struct BoxLook {
     QColor text;
     QColor back;
@@ -85,7 +83,7 @@ void frmNames::createRow(int i)
     nameRow[i]->setVisible(i == 1);
     checkFrame[i] = new Shape(nameRow[i], QString("Shape%1").arg(i), {2280, 0, 495, 495});
     txtPlayer[i] = new TextBox(nameRow[i], QString("txtPlayer(%1)").arg(i), {0, 0, 2295, 495});
-    txtPlayer[i]->setText(defaultName(i));
+    txtPlayer[i]->setText(defaultPlayerName(i));
     txtPlayer[i]->setAlignment(Qt::AlignCenter);
     txtPlayer[i]->setMaxLength(10);
     txtPlayer[i]->setFont(Fonts::rounded(18));
@@ -145,7 +143,7 @@ void frmNames::txtPlayer_GotFocus(int i)
     FocusedRow = Integer(i);
     wear(txtPlayer[i], Focused);
     // Only the row's own default name makes way for typing; another row's stays a name.
-    if (txtPlayer[i]->text() == defaultName(i))
+    if (txtPlayer[i]->text() == defaultPlayerName(i))
         txtPlayer[i]->clear();
 }
 
@@ -153,7 +151,7 @@ void frmNames::txtPlayer_LostFocus(int i)
 {
     wear(txtPlayer[i], Idle);
     if (txtPlayer[i]->text().isEmpty())
-        txtPlayer[i]->setText(defaultName(i));
+        txtPlayer[i]->setText(defaultPlayerName(i));
 }
 
 void frmNames::txtPlayer_KeyPress(int i, int& keyAscii)

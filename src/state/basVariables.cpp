@@ -10,6 +10,11 @@ QString upperCased(const QString& text)
     return result;
 }
 
+QString defaultPlayerName(int player)
+{
+    return QString("Jugador %1").arg(player);
+}
+
 void basVariables::MoveSetterLast()
 {
     const int count = PlayerCount;

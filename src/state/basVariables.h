@@ -24,6 +24,9 @@ inline constexpr Integer StyleNegro = 3;
 inline constexpr int PlayerSlots = 9;
 inline constexpr int MaxPhraseLength = 42;
 
+// The name of player 1 to 9 until another is typed: "Jugador 1" to "Jugador 9".
+QString defaultPlayerName(int player);
+
 // One character in, one character out: "ñ" gives "Ñ", "á" gives "Á", "ß" stays "ß".
 QString upperCased(const QString& text);
 

@@ -428,7 +428,7 @@ void TestKeyboard::returningToTheMenuUnloadsTheKeyboardForGood()
     vars.BackToMenu = true;
 
     QVERIFY(game.board->unload());
-    game.test.program->keyboard().unloadWindow();
+    game.board->keyboard().unloadWindow();
 
     QVERIFY(!game.keys());
     QVERIFY(!game.board->mnuKeyBoard->isEnabled());

@@ -1,7 +1,7 @@
 #pragma once
 
-class Program;
 class frmKey;
+class frmTrqMV;
 
 // What the board asks of the on-screen keyboard window: its grey overlay while the answer
 // strip is open, its key frame while a game runs, its "!" key, its focus and its keys of tried
@@ -9,8 +9,8 @@ class frmKey;
 // when it is not loaded, so it is up to date whenever it shows, also after its close box.
 class KeyboardLink {
 public:
-    explicit KeyboardLink(Program& program)
-        : m_program(program)
+    explicit KeyboardLink(frmTrqMV& board)
+        : m_board(board)
     {
     }
 
@@ -28,9 +28,9 @@ public:
     void unloadWindow();
 
 private:
-    // The window, loaded on this touch when needed; none once the board is gone, since the
+    // The window, loaded on this touch when needed; none once the board is unloaded, since the
     // keyboard serves the board and nothing may load it behind the player-count menu.
     frmKey* window();
 
-    Program& m_program;
+    frmTrqMV& m_board;
 };

@@ -1,4 +1,4 @@
-#include "keyboard_link.h"
+#include "board/keyboard_link.h"
 
 #include "board/frmKey.h"
 #include "board/frmTrqMV.h"
@@ -6,9 +6,10 @@
 
 frmKey* KeyboardLink::window()
 {
-    if (!m_program.loadedForm<frmTrqMV>())
+    Program& program = m_board.program();
+    if (program.loadedForm<frmTrqMV>() != &m_board)
         return nullptr;
-    return m_program.form<frmKey>();
+    return program.form<frmKey>();
 }
 
 void KeyboardLink::showOverlay(bool shown)
@@ -44,7 +45,7 @@ void KeyboardLink::takeFocus()
 void KeyboardLink::RefreshKeyboardKeys()
 {
     if (frmKey* keys = window())
-        keys->showUntriedKeys(m_program.loadedForm<frmTrqMV>()->triedCharacters());
+        keys->showUntriedKeys(m_board.triedCharacters());
 }
 
 void KeyboardLink::showWindow()
@@ -55,6 +56,6 @@ void KeyboardLink::showWindow()
 
 void KeyboardLink::unloadWindow()
 {
-    if (frmKey* keys = m_program.loadedForm<frmKey>())
+    if (frmKey* keys = m_board.program().loadedForm<frmKey>())
         keys->unload();
 }
