@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -14,6 +14,8 @@
 #include <QtEndian>
 
 #include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -128,18 +130,33 @@ public:
         m_process.waitForFinished();
     }
 
-    // The server listens on its socket.
+    // The server takes connections on its socket. Its file shows before the server listens
+    // there, and a server stopped in between would refuse the player as if there were none.
     bool answers()
     {
         QDeadlineTimer patience(5s);
-        while (!QFileInfo::exists(m_socket) && m_process.state() != QProcess::NotRunning && !patience.hasExpired())
+        while (!takesConnections() && m_process.state() != QProcess::NotRunning && !patience.hasExpired())
             QThread::msleep(10);
-        return QFileInfo::exists(m_socket) && m_process.state() == QProcess::Running;
+        return takesConnections() && m_process.state() == QProcess::Running;
     }
 
     pid_t pid() const { return pid_t(m_process.processId()); }
 
 private:
+    bool takesConnections() const
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(m_socket);
+        if (path.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, path.constData(), path.size());
+        const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool connected = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(probe);
+        return connected;
+    }
+
     QString m_socket;
     QProcess m_process;
 };
@@ -150,7 +167,7 @@ enum class Server { Answers, StoppedBefore, StoppedMidClip, DiesMidClip };
 
 Q_DECLARE_METATYPE(Server)
 
-class tst_Sound : public QObject {
+class TestSound : public QObject {
     Q_OBJECT
 
 private slots:
@@ -171,7 +188,7 @@ private:
     QTemporaryDir m_clientFolder;
 };
 
-void tst_Sound::initTestCase()
+void TestSound::initTestCase()
 {
     // The players read no sound settings of the machine's.
     QVERIFY(m_clientFolder.isValid());
@@ -179,7 +196,7 @@ void tst_Sound::initTestCase()
     qputenv("PULSE_COOKIE", m_clientFolder.filePath("cookie").toUtf8());
 }
 
-void tst_Sound::gameClips_data()
+void TestSound::gameClips_data()
 {
     QTest::addColumn<SoundClip>("clip");
     QTest::addColumn<double>("seconds");
@@ -191,7 +208,7 @@ void tst_Sound::gameClips_data()
     QTest::newRow("hit") << SoundClip::Hit << 0.78;
 }
 
-void tst_Sound::gameClips()
+void TestSound::gameClips()
 {
     // Each clip the game carries is stereo 16-bit PCM at 44,100 Hz, of about its length, no
     // louder than -6 dBFS, and starts and ends in silence so that it does not click.
@@ -215,7 +232,7 @@ void tst_Sound::gameClips()
         QCOMPARE(qFromLittleEndian(samples[i]), 0);
 }
 
-void tst_Sound::parserReadsPlainPcm_data()
+void TestSound::parserReadsPlainPcm_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("channels");
@@ -230,7 +247,7 @@ void tst_Sound::parserReadsPlainPcm_data()
         << QByteArray("\x10\x20");
 }
 
-void tst_Sound::parserReadsPlainPcm()
+void TestSound::parserReadsPlainPcm()
 {
     // A plain PCM file gives its layout and exactly its samples; chunks of other kinds, and
     // the pad byte after an odd one, are passed over.
@@ -246,7 +263,7 @@ void tst_Sound::parserReadsPlainPcm()
     QCOMPARE(clip->samples, samples);
 }
 
-void tst_Sound::parserRefusesWhatItCannotPlay_data()
+void TestSound::parserRefusesWhatItCannotPlay_data()
 {
     QTest::addColumn<QByteArray>("file");
 
@@ -280,7 +297,7 @@ void tst_Sound::parserRefusesWhatItCannotPlay_data()
     QTest::newRow("sample rate beyond an int") << riff(pcm16Format(2, 0x80000000) + chunk("data", twoStereoFrames));
 }
 
-void tst_Sound::parserRefusesWhatItCannotPlay()
+void TestSound::parserRefusesWhatItCannotPlay()
 {
     // Bytes that are not a whole 16-bit PCM file give nothing, and are not read past their end.
     QFETCH(QByteArray, file);
@@ -288,7 +305,7 @@ void tst_Sound::parserRefusesWhatItCannotPlay()
     QVERIFY(!parseWaveClip(GuardedBytes(file).view()));
 }
 
-void tst_Sound::playerHoldsTheThreadForTheClipAlone_data()
+void TestSound::playerHoldsTheThreadForTheClipAlone_data()
 {
     QTest::addColumn<Server>("server");
     QTest::newRow("a server that answers") << Server::Answers;
@@ -297,7 +314,7 @@ void tst_Sound::playerHoldsTheThreadForTheClipAlone_data()
     QTest::newRow("a server that dies in the middle of the clip") << Server::DiesMidClip;
 }
 
-void tst_Sound::playerHoldsTheThreadForTheClipAlone()
+void TestSound::playerHoldsTheThreadForTheClipAlone()
 {
     // The clip holds the thread for its length, and nothing is dispatched meanwhile: a timer
     // that came due ticks only afterwards. A server that stalls or dies holds it no longer,
@@ -342,7 +359,7 @@ void tst_Sound::playerHoldsTheThreadForTheClipAlone()
     QTRY_VERIFY(ticked);
 }
 
-void tst_Sound::playerWithoutAServerIsSilent()
+void TestSound::playerWithoutAServerIsSilent()
 {
     // Without a sound server a clip is skipped at once, and the player says why once, not at
     // every clip.
@@ -360,7 +377,7 @@ void tst_Sound::playerWithoutAServerIsSilent()
     QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
 }
 
-void tst_Sound::playerSkipsWhatTheServerCannotTake_data()
+void TestSound::playerSkipsWhatTheServerCannotTake_data()
 {
     QTest::addColumn<QByteArray>("wave");
     const auto silence = [](quint16 channels, quint32 rate) {
@@ -371,7 +388,7 @@ void tst_Sound::playerSkipsWhatTheServerCannotTake_data()
     QTest::newRow("a rate beyond the server's") << silence(2, 400000);
 }
 
-void tst_Sound::playerSkipsWhatTheServerCannotTake()
+void TestSound::playerSkipsWhatTheServerCannotTake()
 {
     // A clip whose layout the server cannot take is skipped at once and silently, as one the
     // player cannot read: it is not taken for another layout, nor for a server at fault.
@@ -389,5 +406,5 @@ void tst_Sound::playerSkipsWhatTheServerCannotTake()
     QVERIFY2(clock.elapsed() < 50, qPrintable(QString::number(clock.elapsed())));
 }
 
-QTEST_GUILESS_MAIN(tst_Sound)
+QTEST_GUILESS_MAIN(TestSound)
 #include "tst_sound.moc"
