@@ -3,7 +3,8 @@
 #   ./game.sh play   install what is missing, build the game alone, start it
 #   ./game.sh test   install what is missing, build, run every test; then again in a build with
 #                    assertions, AddressSanitizer and UndefinedBehaviorSanitizer, where any
-#                    report fails the test that shows it
+#                    report fails the test that shows it; then build the fuzz targets with clang
+#                    and run each over its seeds and on inputs of its own
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,9 +14,10 @@ packages=(cmake make g++ qt6-base-dev libpulse-dev qt6-translations-l10n libgl-d
 # The tests also judge the installed menu entry and metadata with the desktop's own validators
 # and the package with lintian, play the windows that need a window manager on a desktop of
 # their own, with real input, start the installed game on an X server of its own, start the
-# game in a Wayland session, and play sounds on a sound server of their own.
+# game in a Wayland session, and play sounds on a sound server of their own. The fuzz targets
+# need clang and its libFuzzer runtime, which clang only recommends.
 test_packages=(desktop-file-utils appstream lintian xvfb openbox xdotool libxcb1-dev weston qt6-wayland
-               pulseaudio)
+               pulseaudio clang libclang-rt-14-dev)
 
 install_missing_packages() {
     local missing=()
@@ -39,7 +41,7 @@ build() {
 }
 
 run_tests() {
-    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)")
+    (cd "$1" && ctest --output-on-failure --parallel "$(nproc)")
 }
 
 case "${1:-}" in
@@ -52,7 +54,9 @@ case "${1:-}" in
         build build all -DCMAKE_BUILD_TYPE=Release
         run_tests build
         build build-sanitize all -DCMAKE_BUILD_TYPE=Debug -DTRELQUIN_SANITIZE=ON
-        run_tests build-sanitize ;;
+        run_tests build-sanitize
+        build build-fuzz all -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DTRELQUIN_FUZZ=ON
+        run_tests build-fuzz ;;
     *)
         echo "usage: $0 play|test" >&2
         exit 2 ;;
