@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian machine for the game, builds it, and either starts it or runs every test.
 #   ./game.sh play   install what is missing, build the game alone, start it
 #   ./game.sh test   install what is missing, build, run every test; then again in a build with

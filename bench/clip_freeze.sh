@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long each of the six clips holds the game's windows, and how soon it is heard, on a sound
 # server of the benchmark's own (PulseAudio with a null sink, the "Dummy Output" of a machine
 # without a sound card), in three settings:

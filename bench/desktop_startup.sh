@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game beside a desktop peer, in one run on an X server of its own:
 #  - the time from exec to the first window's map and to its first paint, for a bare Qt window,
 #    for the game (its splash) and for KHangMan; the splash should map within 1.1 x of the bare

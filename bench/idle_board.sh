@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the board costs while it waits for the player: starts a built game on an X server of
 # its own, clicks through the menu ("1") and the word dialog ("JUGAR", "OK") into a running
 # game, leaves it there, then prints the CPU it used as a share of one core and its resident

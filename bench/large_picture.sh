@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a photo of a camera's size costs as the board's background: makes an 8000 x 6000 JPEG
 # (a plasma, as busy as a photo), names it on line 1 of the settings file, starts a built game
 # on an X server of its own and clicks the menu's "1", then prints the time from that click to

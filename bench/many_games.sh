@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a game costs in memory that the next one does not reuse: starts a built game on an X
 # server of its own and plays game after game through real clicks and keys, each one lost at
 # once by a wrong whole-phrase guess ("JUGAR", the word dialog confirming its word itself as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a sudden stop during a save leaves of the settings: starts a built game on an X server
 # of its own, brings it to the board ("1"), toggles "Señalar pasos", "Mostrar sonidos" and
 # "Palabra automática" through their shortcuts as fast as keys go, each toggle a save, and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CTest: installs the built game into PREFIX and checks that the desktop can use what
 # landed there, with the validators the desktop itself trusts.
 #   cmake -D BUILD_DIR=... -D PREFIX=... -D APP_ID=... -D EXECUTABLE=... -D ICON_SIZES=...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CTest in the release build: makes the Debian package as a distributor would, has
 # lintian judge it and looks into what it ships; then installs the build under a fresh prefix
 # and has the installed game open its help page, on an X server of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the settings file, read by the main window as at its load. Whatever the
 // file holds, the read must come to an end with every setting in its range, and what a write
 // then stores must read back as the same settings.

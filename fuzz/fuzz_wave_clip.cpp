@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a sound clip. Whatever they hold, the parser reads none past their end
 // (the sanitizer watches) and accepts only whole 16-bit frames that lie inside the bytes.
 

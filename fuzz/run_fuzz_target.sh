@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run_fuzz_target.sh PROGRAM SEEDS SECONDS FAILED
 # Runs a fuzz target over every seed in the folder SEEDS, then on inputs of its own for SECONDS.
 # A sanitizer's report, a failed check, a leak or an input that runs for 10 s fails the run, and

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the game's pictures with ImageMagick, and renders the icon drawn in icon.svg with
 # rsvg-convert (Debian's librsvg2-bin). Run it from anywhere after changing a drawing; the PNG
 # files it writes are kept in the repository next to it, so that building needs neither tool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: writes a picture as plain pixels, the form rawPicture() shows without any
 // image decoder: width and height as two native 32-bit words, then the rows of premultiplied
 // ARGB32 pixels in native byte order, with no padding.

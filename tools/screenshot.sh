@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screenshot the software-centre metadata shows: starts a built game on an X server of its
 # own, plays a few letters of a game played alone and grabs the board window. Needs Xvfb,
 # xdotool and ImageMagick.

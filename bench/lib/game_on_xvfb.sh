@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts in bench/ and tools/ and by the package test: an X server of their
 # own, and the clicks that take the game from its start to a running game on the board. Needs
 # Xvfb and xdotool.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the game's six sound clips as 16-bit PCM stereo WAVE files at 44,100 Hz.
 
 Run it from anywhere after changing a sound; the files it writes are kept in the repository

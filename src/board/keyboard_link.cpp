@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/keyboard_link.h"
 
 #include "board/frmKey.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/frame.h"
 
 Frame::Frame(QWidget* parent, const QString& name, Twips place, const QColor& backColor)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/timer.h"
 
 Timer::Timer(QObject* parent, const QString& name, int intervalMs, bool enabled)

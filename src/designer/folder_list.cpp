@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "designer/folder_list.h"
 
 #include "state/settings_file.h"

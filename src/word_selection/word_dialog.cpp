@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "word_selection/word_dialog.h"
 
 #include "board/frmTrqMV.h"

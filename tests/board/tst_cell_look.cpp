@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/cell_look.h"
 #include "controls/colors.h"
 

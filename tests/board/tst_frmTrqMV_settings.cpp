@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/frmTrqMV.h"
 #include "support/large_picture.h"
 #include "support/settings_file_helpers.h"

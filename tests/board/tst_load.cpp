@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/board_game.h"
 #include "support/settings_file_helpers.h"
 #include "support/test_program.h"

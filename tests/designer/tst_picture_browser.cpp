@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/colors.h"
 #include "designer_fixture.h"
 #include "support/large_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/desktop_game.h"
 #include "designer/frmDiseno.h"
 #include "startup/frmNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/pulse_player.h"
 #include "platform/sound_clips.h"
 #include "platform/wave_clip.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/frmTrqMV.h"
 #include "controls/colors.h"
 #include "startup/frmInicio.h"

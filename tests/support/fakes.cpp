@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fakes.h"
 
 bool FakeMessageBoxes::question(QWidget*, const QString& text)
