@@ -43,7 +43,7 @@ class Playback {
 public:
     enum class Outcome { Played, NoServer, Cut };
 
-    Playback(const WaveClip& clip, const pa_sample_spec& spec, Clock::time_point deadline);
+    Playback(const WaveClip& clip, const pa_sample_spec& format, Clock::time_point deadline);
     ~Playback();
     Playback(const Playback&) = delete;
     Playback& operator=(const Playback&) = delete;
@@ -64,7 +64,7 @@ private:
     const WaveClip& m_clip;
     const microseconds m_length;
     const Clock::time_point m_deadline;
-    const pa_sample_spec m_spec;
+    const pa_sample_spec m_format;
     Mainloop m_loop{pa_mainloop_new()};
     Context m_context;
     Stream m_stream;
@@ -76,11 +76,11 @@ private:
     bool m_played = false;
 };
 
-Playback::Playback(const WaveClip& clip, const pa_sample_spec& spec, Clock::time_point deadline)
+Playback::Playback(const WaveClip& clip, const pa_sample_spec& format, Clock::time_point deadline)
     : m_clip(clip)
     , m_length(clip.duration())
     , m_deadline(deadline)
-    , m_spec(spec)
+    , m_format(format)
 {
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
     m_context.reset(pa_context_new(pa_mainloop_get_api(m_loop.get()), name.constData()));
@@ -124,7 +124,7 @@ void Playback::contextStateChanged()
 // seconds of silence ahead (PulseAudio's null sink does) would sound the clip only after them.
 void Playback::openStream()
 {
-    m_stream.reset(pa_stream_new(m_context.get(), "efecto de sonido", &m_spec, nullptr));
+    m_stream.reset(pa_stream_new(m_context.get(), "efecto de sonido", &m_format, nullptr));
     if (!m_stream) {
         m_failed = true;
         return;
@@ -184,7 +184,7 @@ void Playback::playedArrived()
 microseconds Playback::unplayed(const pa_timing_info& timing) const
 {
     const auto lengthOf = [this](int64_t bytes) {
-        return microseconds(pa_bytes_to_usec(uint64_t(std::max<int64_t>(bytes, 0)), &m_spec));
+        return microseconds(pa_bytes_to_usec(uint64_t(std::max<int64_t>(bytes, 0)), &m_format));
     };
     const microseconds untaken = m_length - lengthOf(timing.read_index);
     const microseconds silenceAfter = timing.playing ? 0us : lengthOf(timing.since_underrun);
@@ -222,12 +222,12 @@ QString Playback::failure() const
 }
 
 // How the server is to take the clip's samples; nothing for a layout it cannot take.
-std::optional<pa_sample_spec> sampleSpec(const WaveClip& clip)
+std::optional<pa_sample_spec> sampleFormat(const WaveClip& clip)
 {
     if (clip.channels > int(PA_CHANNELS_MAX) || clip.sampleRate > int(PA_RATE_MAX))
         return std::nullopt;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, quint32(clip.sampleRate), quint8(clip.channels)};
-    return pa_sample_spec_valid(&spec) ? std::optional(spec) : std::nullopt;
+    const pa_sample_spec format{PA_SAMPLE_S16LE, quint32(clip.sampleRate), quint8(clip.channels)};
+    return pa_sample_spec_valid(&format) ? std::optional(format) : std::nullopt;
 }
 
 }  // namespace
@@ -235,10 +235,10 @@ std::optional<pa_sample_spec> sampleSpec(const WaveClip& clip)
 void PulsePlayer::play(SoundClip, const QByteArray& wave)
 {
     const std::optional<WaveClip> clip = parseWaveClip(wave);
-    const std::optional<pa_sample_spec> spec = clip ? sampleSpec(*clip) : std::nullopt;
-    if (!spec)
+    const std::optional<pa_sample_spec> format = clip ? sampleFormat(*clip) : std::nullopt;
+    if (!format)
         return;
-    Playback playback(*clip, *spec, Clock::now() + clip->duration() + ServerAllowance);
+    Playback playback(*clip, *format, Clock::now() + clip->duration() + ServerAllowance);
     switch (playback.run()) {
     case Playback::Outcome::Played:
         break;
